@@ -1,0 +1,3 @@
+namespace vc::app {
+const char* Version() { return VC_VERSION; }
+}  // namespace vc::app

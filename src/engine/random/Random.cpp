@@ -1,0 +1,22 @@
+#include "engine/random/Random.h"
+
+namespace vc::engine {
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) {
+        return minInclusive;
+    }
+    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+    return dist(_engine);
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) {
+        return minInclusive;
+    }
+    std::uniform_real_distribution<float> dist(minInclusive, std::nextafter(maxInclusive, 1e30f));
+    float v = dist(_engine);
+    return v > maxInclusive ? maxInclusive : v;
+}
+
+}  // namespace vc::engine

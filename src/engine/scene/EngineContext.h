@@ -1,0 +1,45 @@
+#pragma once
+
+namespace vc::engine {
+
+class Clock;
+class RoutineRunner;
+class Random;
+class MainThreadQueue;
+class PreferenceStore;
+class SaveFile;
+class Localization;
+class TweenManager;
+class UITree;
+class AudioMixer;
+class RemoteConfigService;
+class AdsService;
+class NotificationService;
+class HapticsService;
+class AnalyticsService;
+class AssetLoader;
+class Culture;
+
+// The engine services a scene runs on. Owned by whoever builds the scene (the app or a test);
+// components receive a pointer from GameScene. Members a build does not provide stay null.
+struct EngineContext {
+    Clock* clock = nullptr;
+    RoutineRunner* routines = nullptr;
+    Random* random = nullptr;
+    MainThreadQueue* mainThread = nullptr;
+    PreferenceStore* prefs = nullptr;
+    SaveFile* saveFile = nullptr;
+    Localization* localization = nullptr;
+    const Culture* culture = nullptr;
+    TweenManager* tweens = nullptr;
+    UITree* ui = nullptr;
+    AudioMixer* audio = nullptr;
+    RemoteConfigService* remoteConfig = nullptr;
+    AdsService* ads = nullptr;
+    NotificationService* notifications = nullptr;
+    HapticsService* haptics = nullptr;
+    AnalyticsService* analytics = nullptr;
+    AssetLoader* assets = nullptr;
+};
+
+}  // namespace vc::engine

@@ -1,0 +1,1 @@
+#include "game/Extensions/Range.h"
