@@ -89,9 +89,9 @@ struct LogState {
                 sinks.push_back(
                     std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.filePath, false));
             } catch (const spdlog::spdlog_ex& e) {
-                memory->log(spdlog::details::log_msg(
-                    "viewcount", spdlog::level::err,
-                    std::string("Cannot open log file: ") + e.what()));
+                memory->log(
+                    spdlog::details::log_msg("viewcount", spdlog::level::err,
+                                             std::string("Cannot open log file: ") + e.what()));
             }
         }
         for (std::size_t i = 1; i < sinks.size(); ++i) {
@@ -113,7 +113,9 @@ LogState& State() {
 
 namespace Log {
 
-void Configure(const LogOptions& options) { State().Rebuild(options); }
+void Configure(const LogOptions& options) {
+    State().Rebuild(options);
+}
 
 void Write(LogLevel level, std::string_view message) {
     auto& state = State();
@@ -121,18 +123,28 @@ void Write(LogLevel level, std::string_view message) {
     state.logger->log(ToSpd(level), "{}", message);
 }
 
-std::vector<std::string> Recent(std::size_t count) { return State().memory->Recent(count); }
+std::vector<std::string> Recent(std::size_t count) {
+    return State().memory->Recent(count);
+}
 
-void Flush() { State().logger->flush(); }
+void Flush() {
+    State().logger->flush();
+}
 
 }  // namespace Log
 
 LogCapture::LogCapture() : _id(State().memory->AddCapture()) {}
-LogCapture::~LogCapture() { State().memory->RemoveCapture(_id); }
+LogCapture::~LogCapture() {
+    State().memory->RemoveCapture(_id);
+}
 
-std::vector<std::string> LogCapture::Messages() const { return State().memory->Captured(_id); }
+std::vector<std::string> LogCapture::Messages() const {
+    return State().memory->Captured(_id);
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;
@@ -144,6 +156,8 @@ int LogCapture::Count(std::string_view fragment) const {
     return n;
 }
 
-void LogCapture::Clear() { State().memory->ClearCapture(_id); }
+void LogCapture::Clear() {
+    State().memory->ClearCapture(_id);
+}
 
 }  // namespace vc::engine

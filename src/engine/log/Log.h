@@ -18,10 +18,18 @@ struct LogOptions {
 namespace Log {
 void Configure(const LogOptions& options);
 void Write(LogLevel level, std::string_view message);
-inline void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
-inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
-inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
+inline void Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
+inline void Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+inline void Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 // The last lines written, oldest first (for the in-game log view).
 std::vector<std::string> Recent(std::size_t count);
 void Flush();

@@ -17,8 +17,12 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 namespace {
-RoutineWait& WaitOf(Routine::Handle h) { return h.promise().wait; }
-const Clock& ClockOf(Routine::Handle h) { return h.promise().runner->GetClock(); }
+RoutineWait& WaitOf(Routine::Handle h) {
+    return h.promise().wait;
+}
+const Clock& ClockOf(Routine::Handle h) {
+    return h.promise().runner->GetClock();
+}
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) {

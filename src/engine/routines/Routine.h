@@ -14,8 +14,8 @@ class RoutineRunner;
 struct RoutineWait {
     enum class Kind { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, FixedUpdate, Until };
     Kind kind = Kind::None;
-    double until = 0.0;          // Seconds / SecondsRealtime: resume when the clock reaches it
-    std::int64_t frame = 0;      // NextFrame: resume in a later frame than this
+    double until = 0.0;               // Seconds / SecondsRealtime: resume when the clock reaches it
+    std::int64_t frame = 0;           // NextFrame: resume in a later frame than this
     std::function<bool()> predicate;  // Until
 };
 
@@ -108,8 +108,7 @@ struct WaitUntil {
 };
 
 struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> p)
-        : WaitUntil([p = std::move(p)] { return !p(); }) {}
+    explicit WaitWhile(std::function<bool()> p) : WaitUntil([p = std::move(p)] { return !p(); }) {}
 };
 
 }  // namespace vc::engine

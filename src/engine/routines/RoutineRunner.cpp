@@ -11,7 +11,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return _runner != nullptr && _runner->IsRunning(_id); }
+bool RoutineHandle::IsRunning() const {
+    return _runner != nullptr && _runner->IsRunning(_id);
+}
 
 RoutineRunner::~RoutineRunner() {
     for (auto& e : _entries) {

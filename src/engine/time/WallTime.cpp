@@ -58,9 +58,8 @@ std::string WallTime::ToIso8601() const {
         off = -off;
     }
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", f.year,
-                  f.month, f.day, f.hour, f.minute, f.second, f.millisecond, sign, off / 60,
-                  off % 60);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", f.year, f.month,
+                  f.day, f.hour, f.minute, f.second, f.millisecond, sign, off / 60, off % 60);
     return buf;
 }
 

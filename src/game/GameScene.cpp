@@ -1,0 +1,85 @@
+#include "game/GameScene.h"
+
+#include "engine/events/MainThreadQueue.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/time/Clock.h"
+
+namespace vc {
+namespace {
+GameScene* g_current = nullptr;
+}  // namespace
+
+GameScene::GameScene(engine::EngineContext& engine) : _engine(&engine) {
+    g_current = this;
+    CreateComponents();
+    WireReferences();
+}
+
+GameScene::~GameScene() {
+    for (auto it = _components.rbegin(); it != _components.rend(); ++it) {
+        (*it)->Destroy();
+    }
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+GameScene* GameScene::Current() {
+    return g_current;
+}
+
+void GameScene::Add(engine::Component& component) {
+    component.SetEngine(_engine);
+    _components.push_back(&component);
+}
+
+void GameScene::CreateComponents() {}
+
+void GameScene::WireReferences() {}
+
+void GameScene::Begin() {
+    if (_started) {
+        return;
+    }
+    g_current = this;
+    for (engine::Component* c : _components) {
+        c->Awake();
+    }
+    _started = true;
+    for (engine::Component* c : _components) {
+        c->Start();
+    }
+}
+
+void GameScene::Step(float unscaledDelta) {
+    engine::EngineContext& e = *_engine;
+    e.clock->BeginFrame(unscaledDelta);
+    if (e.mainThread != nullptr) {
+        e.mainThread->Drain();
+    }
+    _fixedAccumulator += e.clock->DeltaTime();
+    const double fixedStep = e.clock->FixedDeltaTime();
+    while (_fixedAccumulator + 1e-9 >= fixedStep) {
+        _fixedAccumulator -= fixedStep;
+        for (engine::Component* c : _components) {
+            c->FixedUpdate();
+        }
+        e.routines->Tick(engine::RoutineRunner::Phase::FixedUpdate);
+    }
+    for (engine::Component* c : _components) {
+        c->Update();
+    }
+    e.routines->Tick(engine::RoutineRunner::Phase::Update);
+    for (engine::Component* c : _components) {
+        c->LateUpdate();
+    }
+    e.routines->Tick(engine::RoutineRunner::Phase::EndOfFrame);
+}
+
+void GameScene::ApplicationPause(bool paused) {
+    for (engine::Component* c : _components) {
+        c->OnApplicationPause(paused);
+    }
+}
+
+}  // namespace vc

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/EngineContext.h"
+
+namespace vc {
+
+// The composition root: creates every component, sets their references, runs every Awake
+// before any Start, then steps frames. One scene is current at a time; the Instance accessors
+// of the game resolve through it.
+class GameScene {
+public:
+    explicit GameScene(engine::EngineContext& engine);
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    static GameScene* Current();
+
+    // Creation steps of every component, then their scene-start steps.
+    void Begin();
+    // One frame: fixed steps, Update, routines and tweens, LateUpdate, end of frame.
+    void Step(float unscaledDelta);
+    // The operating system paused (true) or resumed (false) the application.
+    void ApplicationPause(bool paused);
+
+    template <typename T>
+    T* Find() const {
+        for (engine::Component* c : _components) {
+            if (auto* found = dynamic_cast<T*>(c)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Adds a component the scene does not build itself (tests). Must be called before Begin.
+    void Add(engine::Component& component);
+
+    engine::EngineContext& Engine() const { return *_engine; }
+    bool Started() const { return _started; }
+
+private:
+    template <typename T>
+    T& Create(std::unique_ptr<T>& slot) {
+        slot = std::make_unique<T>();
+        Add(*slot);
+        return *slot;
+    }
+    void CreateComponents();
+    void WireReferences();
+
+    engine::EngineContext* _engine;
+    std::vector<engine::Component*> _components;
+    double _fixedAccumulator = 0.0;
+    bool _started = false;
+};
+
+}  // namespace vc
