@@ -1,6 +1,11 @@
-#include <cstdio>
+#include "app/AppMain.h"
+#include "app/AppOptions.h"
 
-int main() {
-    std::puts("viewcount");
-    return 0;
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = vc::app::ParseCommandLine(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
+    }
+    return vc::app::RunApp(*options);
 }

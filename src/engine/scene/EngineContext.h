@@ -20,6 +20,12 @@ class AnalyticsService;
 class AssetLoader;
 class Culture;
 
+// Engine options components may set (the frame loop reads them).
+struct EngineOptions {
+    int targetFrameRate = -1;  // -1: the platform default
+    bool logOutputEnabled = true;
+};
+
 // The engine services a scene runs on. Owned by whoever builds the scene (the app or a test);
 // components receive a pointer from GameScene. Members a build does not provide stay null.
 struct EngineContext {
@@ -40,6 +46,7 @@ struct EngineContext {
     HapticsService* haptics = nullptr;
     AnalyticsService* analytics = nullptr;
     AssetLoader* assets = nullptr;
+    EngineOptions options;
 };
 
 }  // namespace vc::engine

@@ -1,0 +1,13 @@
+#include "app/AppMain.h"
+
+#include <cstdio>
+
+namespace vc::app {
+
+int RunApp(const AppOptions& options) {
+    (void)options;
+    std::puts("viewcount");
+    return 0;
+}
+
+}  // namespace vc::app

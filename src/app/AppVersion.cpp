@@ -1,3 +1,0 @@
-namespace vc::app {
-const char* Version() { return VC_VERSION; }
-}  // namespace vc::app
