@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/UIComponent.h"
+
+namespace vc::engine {
+
+// A drawing surface. Disabling it hides its whole subtree (nested canvases included) from drawing
+// and hit testing; the elements stay active. A canvas without a canvas above it, or with
+// overrideSorting, is drawn as its own layer ordered by sortOrder (higher on top, ties in tree
+// order); otherwise it is drawn as part of the canvas above it.
+class Canvas final : public UIComponent {
+public:
+    static constexpr UIComponentKind kKind = UIComponentKind::Canvas;
+    UIComponentKind Kind() const override { return kKind; }
+
+    int SortOrder() const { return _sortOrder; }
+    void SetSortOrder(int order) { _sortOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+
+private:
+    int _sortOrder = 0;
+    bool _overrideSorting = false;
+};
+
+}  // namespace vc::engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vc::engine {
+
+class UIElement;
+class UITree;
+
+// Component slots; an element holds at most one component of each kind.
+enum class UIComponentKind : std::uint8_t {
+    Canvas,
+    CanvasGroup,
+    Image,
+    Text,
+    Button,
+    Slider,
+    Toggle,
+    ToggleGroup,
+    ScrollRect,
+    InputField,
+    HorizontalLayoutGroup,
+    VerticalLayoutGroup,
+    RectMask,
+    PointerEvents,
+    Count
+};
+
+inline constexpr std::size_t kUIComponentKindCount =
+    static_cast<std::size_t>(UIComponentKind::Count);
+
+// Base of everything attached to a UIElement. Created by UIElement::Add<T>() and owned by the
+// element. A disabled component behaves as if it were absent (a disabled Canvas hides its
+// subtree, a disabled ScrollRect does not scroll, a disabled Button does not click).
+class UIComponent {
+public:
+    UIComponent() = default;
+    virtual ~UIComponent() = default;
+    UIComponent(const UIComponent&) = delete;
+    UIComponent& operator=(const UIComponent&) = delete;
+
+    virtual UIComponentKind Kind() const = 0;
+
+    UIElement& Element() const { return *_element; }
+    UITree& Tree() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its element active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+protected:
+    // The element is set when these run.
+    virtual void OnAttached() {}
+    virtual void OnDetaching() {}
+    virtual void OnEnabledChanged() {}
+
+private:
+    friend class UIElement;
+    UIElement* _element = nullptr;
+    bool _enabled = true;
+};
+
+}  // namespace vc::engine

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/ElementRef.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UIElement.h"
+
+namespace vc::engine {
+
+class DrawList;
+class TextMeasurer;
+class ScrollRect;
+class InputField;
+class LayoutGroup;
+class Selectable;
+
+// Why a programmatic tap, drag or typing did or did not happen.
+enum class InputResult : std::uint8_t {
+    Ok,
+    NotFound,         // no element at that path
+    Inactive,         // the element or one above it is inactive
+    Hidden,           // under a disabled canvas or a group that lets raycasts through
+    Missed,           // nothing hittable at its centre (zero size, clipped away, no target)
+    Covered,          // another element is on top at its centre
+    NoReceiver,       // nothing there reacts to presses (or drags)
+    NotInteractable,  // the control (or a canvas group above it) is not interactable
+    NotAnInputField,
+};
+
+struct InputOutcome {
+    InputResult result = InputResult::Ok;
+    std::string detail;  // the covering element's path, or what was missing
+
+    bool Ok() const { return result == InputResult::Ok; }
+    explicit operator bool() const { return Ok(); }
+};
+
+const char* ToString(InputResult result);
+
+// The retained UI: the element tree, pointer and keyboard input, layout and the draw list.
+// Coordinates are reference units (1080 x 1920, y up); the root fills the canvas.
+// The tree holds no GL state; the renderer reads the DrawList it builds.
+class UITree {
+public:
+    UITree();
+    ~UITree();
+    UITree(const UITree&) = delete;
+    UITree& operator=(const UITree&) = delete;
+
+    UIElement& Root() { return *_root; }
+    const UIElement& Root() const { return *_root; }
+    // Names from the root, '/'-separated: "Main/CurrencyPanel/SoftButton".
+    UIElement* Find(std::string_view path) const;
+    UIElement* ElementById(std::uint64_t id) const;
+
+    const TextMeasurer& Measurer() const { return *_measurer; }
+    // Null restores the approximate measurer. The measurer must outlive the tree.
+    void SetTextMeasurer(const TextMeasurer* measurer);
+    // Names for <sprite=N>, by index (content's icon set).
+    void SetSpriteIndexNames(std::vector<std::string> names) { _spriteNames = std::move(names); }
+    const std::vector<std::string>& SpriteIndexNames() const { return _spriteNames; }
+
+    // Pointer (mouse and touch alike), in reference units.
+    void PointerDown(Vector2 position);
+    void PointerMove(Vector2 position);
+    void PointerUp(Vector2 position);
+    // Drops the press without a click (window lost focus, touch cancelled).
+    void PointerCancel();
+    // Mouse wheel over a scroll view; delta in reference units.
+    void PointerScroll(Vector2 position, Vector2 delta);
+    bool IsPointerDown() const { return _pressed; }
+    Vector2 PointerPosition() const { return _pointer; }
+    float DragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float units) { _dragThreshold = units; }
+
+    // Keyboard, for the focused input field.
+    void TextInput(std::string_view utf8);
+    void KeyBackspace();
+    void KeyEnter();
+    InputField* FocusedInputField() const;
+    void SetFocus(InputField* field);
+
+    // The topmost hittable element at a point, or null.
+    UIElement* HitTest(Vector2 position);
+
+    // Headless driving through the same input path. Tap presses and releases at the element's
+    // centre; Drag presses there, moves by (dx, dy) in steps and releases; TypeText focuses an
+    // input field with a tap, replaces its text and ends the edit.
+    InputOutcome Tap(std::string_view path);
+    InputOutcome Drag(std::string_view path, float dx, float dy, int steps = 8);
+    InputOutcome TypeText(std::string_view path, std::string_view text);
+
+    // Per frame, on unscaled time: layout, scroll inertia, caret blink.
+    void Update(float unscaledDt);
+    // Runs the layout groups if anything changed since the last pass.
+    void RunLayout();
+    void MarkLayoutDirty() { _layoutDirty = true; }
+    bool LayoutDirty() const { return _layoutDirty; }
+    void BuildDrawList(DrawList& list);
+
+private:
+    friend class UIElement;
+    friend class ScrollRect;
+    friend class InputField;
+    friend class LayoutGroup;
+
+    struct Layer {
+        UIElement* root;
+        int sortOrder;
+        std::uint32_t order;
+    };
+
+    std::uint64_t Register(UIElement& element);
+    void Unregister(UIElement& element);
+    void AddScrollRect(ScrollRect* scroll) { _scrollRects.push_back(scroll); }
+    void RemoveScrollRect(ScrollRect* scroll);
+    void AddLayoutGroup(LayoutGroup* group) { _layoutGroups.push_back(group); }
+    void RemoveLayoutGroup(LayoutGroup* group);
+    void OnFocusedFieldGone(InputField* field);
+
+    void CollectLayers();
+    void CollectLayersFrom(UIElement& element, bool underCanvas);
+    UIElement* HitInSubtree(UIElement& element, Vector2 position, bool underCanvas);
+    InputOutcome CheckReachable(UIElement* element, std::string_view path);
+
+    Selectable* PressReceiver(UIElement* hit) const;
+    UIElement* DragHandler(UIElement* hit) const;
+    void SetHover(UIElement* hit);
+    void CancelPress();
+    void BeginDrag(Vector2 position);
+
+    std::vector<Layer> _layers;
+    std::unordered_map<std::uint64_t, UIElement*> _elements;
+    std::uint64_t _nextId = 0;
+    const TextMeasurer* _measurer;
+    std::vector<std::string> _spriteNames;
+    std::vector<ScrollRect*> _scrollRects;
+    std::vector<LayoutGroup*> _layoutGroups;
+    bool _layoutDirty = true;
+
+    // Pointer state.
+    bool _pressed = false;
+    bool _dragging = false;
+    float _dragThreshold = 20.0f;
+    Vector2 _pointer;
+    Vector2 _pressPosition;
+    ElementRef _pressElement;  // the press receiver's element
+    ElementRef _pointerEventsElement;
+    ElementRef _dragElement;
+    ElementRef _hoverElement;
+    ElementRef _focused;
+
+    std::unique_ptr<UIElement> _root;  // last: destroyed first, while the registries still exist
+};
+
+}  // namespace vc::engine
