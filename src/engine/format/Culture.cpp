@@ -108,8 +108,12 @@ Culture Culture::FromEnvironment() {
     return Invariant();
 }
 
-const Culture& Culture::Current() { return CurrentStorage(); }
+const Culture& Culture::Current() {
+    return CurrentStorage();
+}
 
-void Culture::SetCurrent(const Culture& culture) { CurrentStorage() = culture; }
+void Culture::SetCurrent(const Culture& culture) {
+    CurrentStorage() = culture;
+}
 
 }  // namespace vc::engine

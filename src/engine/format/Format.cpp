@@ -80,8 +80,8 @@ struct Decimal {
 Decimal FromInteger(std::int64_t value) {
     Decimal d;
     d.negative = value < 0;
-    std::uint64_t magnitude = d.negative ? 0 - static_cast<std::uint64_t>(value)
-                                         : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        d.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     if (magnitude != 0) {
         auto end = std::to_chars(d.digits, d.digits + sizeof(d.digits), magnitude).ptr;
         d.count = static_cast<int>(end - d.digits);
@@ -159,7 +159,7 @@ void AppendFixed(std::string& out, Decimal d, int decimals, bool grouping, const
     }
 }
 
-// G: fixed notation unless the exponent is below -5 or reaches the precision.
+// G: fixed notation unless the exponent is -5 or less or reaches the precision.
 void AppendGeneral(std::string& out, Decimal d, int precision, char exponentChar,
                    const Culture& culture) {
     d.RoundToDigits(precision);
@@ -169,7 +169,7 @@ void AppendGeneral(std::string& out, Decimal d, int precision, char exponentChar
     }
     AppendSign(out, d, culture);
     int exponent = d.scale - 1;
-    if (exponent >= -5 && exponent < precision) {
+    if (exponent > -5 && exponent < precision) {
         AppendInteger(out, d, 1, nullptr, 3);
         if (d.FractionLength() > 0) {
             out += culture.DecimalSeparator();
@@ -202,8 +202,8 @@ void AppendDecimalDigits(std::string& out, std::int64_t value, int minDigits,
 
 void AppendHex(std::string& out, std::int64_t value, int minDigits, bool upper) {
     char buffer[20];
-    auto end = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<std::uint64_t>(value), 16)
-                   .ptr;
+    auto end =
+        std::to_chars(buffer, buffer + sizeof(buffer), static_cast<std::uint64_t>(value), 16).ptr;
     int length = static_cast<int>(end - buffer);
     out.append(static_cast<std::size_t>(std::max(minDigits - length, 0)), '0');
     for (const char* p = buffer; p < end; ++p) {
@@ -213,7 +213,11 @@ void AppendHex(std::string& out, std::int64_t value, int minDigits, bool upper) 
 
 std::size_t Utf8Length(std::string_view text, std::size_t index) {
     auto lead = static_cast<unsigned char>(text[index]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t length = lead < 0x80    ? 1
+                         : lead >= 0xF0 ? 4
+                         : lead >= 0xE0 ? 3
+                         : lead >= 0xC0 ? 2
+                                        : 1;
     return std::min(length, text.size() - index);
 }
 
@@ -450,8 +454,8 @@ struct StandardFormat {
 // A letter optionally followed by digits is a standard format; anything else is custom.
 StandardFormat ParseStandard(std::string_view pattern) {
     StandardFormat standard;
-    if (pattern.empty() || !((pattern[0] >= 'A' && pattern[0] <= 'Z') ||
-                             (pattern[0] >= 'a' && pattern[0] <= 'z'))) {
+    if (pattern.empty() ||
+        !((pattern[0] >= 'A' && pattern[0] <= 'Z') || (pattern[0] >= 'a' && pattern[0] <= 'z'))) {
         return standard;
     }
     int precision = -1;
@@ -522,7 +526,8 @@ bool AppendNumber(std::string& out, const Decimal& d, bool integerType, bool isI
             return true;
         case 'G':
         case 'g': {
-            AppendGeneral(out, d, precision > 0 ? precision : generalDigits, standard.letter == 'G' ? 'E' : 'e', culture);
+            AppendGeneral(out, d, precision > 0 ? precision : generalDigits,
+                          standard.letter == 'G' ? 'E' : 'e', culture);
             return true;
         }
         default:

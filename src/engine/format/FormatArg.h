@@ -8,13 +8,16 @@
 
 namespace vc::engine {
 
+// Integer types other than bool and char (those format as "True"/"False" and as a letter).
+template <typename T>
+concept FormatInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
 // One argument of a composite format: a whole number, a double or a text.
 class FormatArg {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
 
-    template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+    template <FormatInteger T>
     FormatArg(T value) : _value(static_cast<std::int64_t>(value)) {}
     FormatArg(double value) : _value(value) {}
     // A float keeps the digits it was written with (0.1f is 0.1, not 0.100000001490116).

@@ -42,7 +42,9 @@ std::unordered_map<std::string, std::string> ReadTable(const fs::path& file) {
 
 }  // namespace
 
-Localization::Localization(const std::string& directory) { Load(directory); }
+Localization::Localization(const std::string& directory) {
+    Load(directory);
+}
 
 std::string Localization::DefaultDirectory() {
     return (fs::path(VC_CONTENT_DIR) / "localization").string();
@@ -54,8 +56,7 @@ bool Localization::Load(const std::string& directory) {
     std::error_code error;
     fs::directory_iterator entries(directory, error);
     if (error) {
-        Log::Error("Localization: cannot read the directory " + directory + ": " +
-                   error.message());
+        Log::Error("Localization: cannot read the directory " + directory + ": " + error.message());
     } else {
         for (const fs::directory_entry& entry : entries) {
             if (entry.path().extension() == ".json" && entry.is_regular_file(error)) {
@@ -137,6 +138,8 @@ const Localization::Table* Localization::FindTable(std::string_view code) const 
     return it == _tables.end() ? nullptr : &it->second;
 }
 
-bool Localization::FirstReport(const std::string& id) const { return _reported.insert(id).second; }
+bool Localization::FirstReport(const std::string& id) const {
+    return _reported.insert(id).second;
+}
 
 }  // namespace vc::engine

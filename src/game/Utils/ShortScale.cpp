@@ -18,8 +18,8 @@ constexpr double kStep = 0.001;
 // Exact powers of ten for the precisions with a fast path (10^10 is exact in a float too).
 constexpr int kMaxFastPrecision = 10;
 constexpr std::uint64_t kPow10[kMaxFastPrecision + 1] = {
-    1ULL,         10ULL,         100ULL,         1000ULL,         10000ULL,      100000ULL,
-    1000000ULL,   10000000ULL,   100000000ULL,   1000000000ULL,   10000000000ULL};
+    1ULL,       10ULL,       100ULL,       1000ULL,       10000ULL,      100000ULL,
+    1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL};
 // Below this every digit of floor(v * m) survives the trip through a double and the
 // 15-significant-digit formatting, so integer arithmetic gives the same text.
 constexpr double kFastLimit = 1e15;
