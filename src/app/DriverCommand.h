@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vc::app {
+
+// One line of the headless driver's command language.
+struct DriverCommand {
+    enum class Kind { Advance, Away, Restart, State, Quit, Tap, Type, Drag, Comment };
+    Kind kind = Kind::Comment;
+    double seconds = 0.0;  // advance, away
+    std::string path;      // tap, type, drag
+    std::string text;      // type
+    float dx = 0.0f;       // drag
+    float dy = 0.0f;
+
+    // Parses a line; nullopt with `error` set for a malformed one. Blank lines and lines
+    // starting with '#' are comments.
+    static std::optional<DriverCommand> Parse(std::string_view line, std::string& error);
+};
+
+}  // namespace vc::app
