@@ -8,60 +8,53 @@
 
 namespace {
 
-// Amounts from 0.5 to 1e300, a quarter of them negative, in a fixed shuffled order.
+using vc::engine::Culture;
+
+constexpr std::size_t kAmountCount = 4096;  // a power of two, for the index mask
+
+// Amounts from 0.5 to 1e300 spread evenly in magnitude, a quarter of them negative, in a fixed
+// pseudo-random order.
 std::vector<double> Amounts() {
     std::vector<double> values;
-    const int count = 4096;
-    values.reserve(count);
+    values.reserve(kAmountCount);
     unsigned state = 12345;
-    for (int i = 0; i < count; ++i) {
+    const double low = std::log10(0.5);
+    for (std::size_t i = 0; i < kAmountCount; ++i) {
         state = state * 1664525u + 1013904223u;
-        double exponent = std::log10(0.5) + (300.0 - std::log10(0.5)) * (state >> 8) / 16777216.0;
-        double value = std::pow(10.0, exponent);
+        double value = std::pow(10.0, low + (300.0 - low) * (state >> 8) / 16777216.0);
         values.push_back((i % 4 == 3) ? -value : value);
     }
     return values;
 }
 
-void ShortScaleParseDouble(benchmark::State& state) {
-    const std::vector<double> values = Amounts();
+void Run(benchmark::State& state, const std::vector<double>& values, const Culture& culture) {
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string text = vc::ShortScale::ParseDouble(values[i], 2, 1000.0);
+        std::string text = vc::ShortScale::ParseDouble(values[i], 2, 1000.0, culture);
         benchmark::DoNotOptimize(text);
-        i = (i + 1) & (values.size() - 1);
+        i = (i + 1) & (kAmountCount - 1);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
+
+void ShortScaleParseDouble(benchmark::State& state) {
+    Run(state, Amounts(), *Culture::Named("en-US"));
+}
 BENCHMARK(ShortScaleParseDouble);
 
-// Everyday amounts (below 10^12), where most calls in the game land.
+void ShortScaleParseDoubleRussian(benchmark::State& state) {
+    Run(state, Amounts(), *Culture::Named("ru-RU"));
+}
+BENCHMARK(ShortScaleParseDoubleRussian);
+
+// Everyday amounts (below 10^12), where most of the game's calls land.
 void ShortScaleParseDoubleEveryday(benchmark::State& state) {
     std::vector<double> values = Amounts();
     for (double& v : values) {
         v = std::fmod(v, 1e12);
     }
-    std::size_t i = 0;
-    for (auto _ : state) {
-        std::string text = vc::ShortScale::ParseDouble(values[i], 2, 1000.0);
-        benchmark::DoNotOptimize(text);
-        i = (i + 1) & (values.size() - 1);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    Run(state, values, *Culture::Named("en-US"));
 }
 BENCHMARK(ShortScaleParseDoubleEveryday);
-
-void ShortScaleParseDoubleRussian(benchmark::State& state) {
-    const vc::engine::Culture ru = *vc::engine::Culture::Named("ru-RU");
-    const std::vector<double> values = Amounts();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        std::string text = vc::ShortScale::ParseDouble(values[i], 2, 1000.0, ru);
-        benchmark::DoNotOptimize(text);
-        i = (i + 1) & (values.size() - 1);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-}
-BENCHMARK(ShortScaleParseDoubleRussian);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/format/Format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <mutex>

@@ -23,8 +23,14 @@ std::unordered_map<std::string, std::string> ReadTable(const fs::path& file) {
     }
     std::stringstream text;
     text << stream.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("Localization: " + file.string() + " is not valid JSON: " + e.what());
+        return table;
+    }
+    if (!document.is_object()) {
         Log::Error("Localization: " + file.string() + " is not a JSON object of texts");
         return table;
     }
