@@ -59,7 +59,7 @@ bool FitsBuffer(const engine::Culture& culture) {
            culture.DecimalSeparator().size() <= kMaxSymbol && culture.GroupSize() >= 3;
 }
 
-// Writes `whole` with a group separator every `groupSize` digits (0: none).
+// Writes `whole`, with a group separator every `groupSize` digits unless `group` is null.
 void AppendWhole(NumberPart& part, std::uint64_t whole, const std::string* group, int groupSize) {
     char digits[24];
     char* end = std::to_chars(digits, digits + sizeof(digits), whole).ptr;
