@@ -24,9 +24,10 @@ public:
 
     UIElement* Content() const { return _content.Get(); }
     void SetContent(UIElement* content);
-    // The clipping window; the ScrollRect's own element when unset.
+    // The clipping window; the ScrollRect's own element when unset. A viewport given here gets a
+    // RectMask.
     UIElement* Viewport() const;
-    void SetViewport(UIElement* viewport) { _viewport = viewport; }
+    void SetViewport(UIElement* viewport);
 
     bool Horizontal() const { return _horizontal; }
     void SetHorizontal(bool value) { _horizontal = value; }

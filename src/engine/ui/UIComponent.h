@@ -43,6 +43,7 @@ public:
     virtual UIComponentKind Kind() const = 0;
 
     UIElement& Element() const { return *_element; }
+    bool Attached() const { return _element != nullptr; }
     UITree& Tree() const;
 
     bool Enabled() const { return _enabled; }

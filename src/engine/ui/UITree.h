@@ -110,6 +110,7 @@ private:
     friend class ScrollRect;
     friend class InputField;
     friend class LayoutGroup;
+    friend class DrawListBuilder;
 
     struct Layer {
         UIElement* root;
@@ -127,14 +128,26 @@ private:
 
     void CollectLayers();
     void CollectLayersFrom(UIElement& element, bool underCanvas);
-    UIElement* HitInSubtree(UIElement& element, Vector2 position, bool underCanvas);
+    UIElement* HitInSubtree(UIElement& element, Vector2 position, bool canvasLayer);
     InputOutcome CheckReachable(UIElement* element, std::string_view path);
 
-    Selectable* PressReceiver(UIElement* hit) const;
+    // Rules shared by hit testing and drawing.
+    // Skipped by its parent's layer: drawn as a layer of its own, or hidden by its canvas.
+    static bool StartsOwnLayer(const UIElement& child, bool canvasLayer);
+    static bool CanvasDisabled(const UIElement& element);
+    static bool ClipsChildren(const UIElement& element);
+    static bool IsRaycastTarget(const UIElement& element);
+    static Selectable* SelectableOf(const UIElement& element);
+
+    // The nearest element at or above `hit` that takes presses / drags.
+    UIElement* PressReceiver(UIElement* hit) const;
     UIElement* DragHandler(UIElement* hit) const;
     void SetHover(UIElement* hit);
-    void CancelPress();
-    void BeginDrag(Vector2 position);
+    void ReleasePressVisual();
+    void BeginDrag();
+    void DragTo(Vector2 position, Vector2 delta);
+    void EndDrag();
+    PointerEventData EventData(Vector2 delta) const;
 
     std::vector<Layer> _layers;
     std::unordered_map<std::uint64_t, UIElement*> _elements;
@@ -148,11 +161,11 @@ private:
     // Pointer state.
     bool _pressed = false;
     bool _dragging = false;
+    bool _clickCancelled = false;
     float _dragThreshold = 20.0f;
     Vector2 _pointer;
     Vector2 _pressPosition;
     ElementRef _pressElement;  // the press receiver's element
-    ElementRef _pointerEventsElement;
     ElementRef _dragElement;
     ElementRef _hoverElement;
     ElementRef _focused;

@@ -1,0 +1,81 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UITree.h"
+
+namespace vc::engine {
+
+void Text::SetText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        Invalidate();
+    }
+}
+
+void Text::SetFontSize(float size) {
+    if (size != _fontSize && size == size) {
+        _fontSize = std::max(0.0f, size);
+        Invalidate();
+    }
+}
+
+void Text::SetColor(const vc::engine::Color& color) {
+    if (!(color == _color)) {
+        _color = color;
+        _runsValid = false;  // runs carry resolved colours; sizes are unchanged
+    }
+}
+
+void Text::SetBold(bool bold) {
+    if (bold != _bold) {
+        _bold = bold;
+        Invalidate();
+    }
+}
+
+void Text::SetRichText(bool rich) {
+    if (rich != _richText) {
+        _richText = rich;
+        Invalidate();
+    }
+}
+
+void Text::SetWrap(bool wrap) {
+    if (wrap != _wrap) {
+        _wrap = wrap;
+        Invalidate();
+    }
+}
+
+void Text::Invalidate() {
+    _runsValid = false;
+    if (Attached()) {
+        Tree().MarkLayoutDirty();
+    }
+}
+
+const std::vector<TextRun>& Text::Runs() const {
+    if (!_runsValid) {
+        RichTextStyle style{_fontSize, _color, _bold};
+        if (_richText) {
+            RichText::Parse(_text, style, _runs);
+        } else {
+            RichText::Plain(_text, style, _runs);
+        }
+        _runsValid = true;
+    }
+    return _runs;
+}
+
+Vector2 Text::PreferredSize(float maxWidth) const {
+    TextLayoutOptions options;
+    options.box = {_wrap ? maxWidth : 0.0f, 0.0f};
+    options.wrap = _wrap;
+    TextLayoutResult result;
+    TextLayout::Layout(Runs(), options, Tree().Measurer(), result);
+    return result.size;
+}
+
+}  // namespace vc::engine
