@@ -1,42 +1,32 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 
 namespace tween_test {
 
-struct V2 {
-    float x = 0, y = 0;
-    bool operator==(const V2&) const = default;
-};
-struct V3 {
-    float x = 0, y = 0, z = 0;
-    bool operator==(const V3&) const = default;
-};
-struct Rgba {
-    float r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Rgba&) const = default;
-};
-
-// A value with a getter/setter pair, counting writes.
+// A value behind a getter/setter pair.
 template <typename T>
 struct Prop {
     T value{};
-    int writes = 0;
     auto Get() {
         return [this] { return value; };
     }
     auto Set() {
-        return [this](const T& v) {
-            value = v;
-            ++writes;
-        };
+        return [this](const T& v) { value = v; };
     }
 };
 
 struct TweenFixture {
     vc::engine::ManualClock clock;
     vc::engine::TweenManager tweens;
+    std::vector<std::string> log;
 
     void Frame(float dt) {
         clock.BeginFrame(dt);
@@ -46,6 +36,17 @@ struct TweenFixture {
         for (int i = 0; i < n; ++i) {
             Frame(dt);
         }
+    }
+    // A callback that appends `entry` to the log.
+    vc::engine::TweenCallback Note(std::string entry) {
+        return [this, entry] { log.push_back(entry); };
+    }
+    std::string Log() const {
+        std::string out;
+        for (const std::string& e : log) {
+            out += out.empty() ? e : " " + e;
+        }
+        return out;
     }
 };
 

@@ -124,11 +124,11 @@ double Evaluate(Ease ease, double t, double s, double period) {
 }
 
 constexpr const char* kNames[kEaseCount] = {
-    "Linear",     "InSine",     "OutSine",      "InOutSine", "InQuad",     "OutQuad",
-    "InOutQuad",  "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",
-    "InOutQuart", "InQuint",    "OutQuint",     "InOutQuint", "InExpo",    "OutExpo",
-    "InOutExpo",  "InCirc",     "OutCirc",      "InOutCirc", "InElastic",  "OutElastic",
-    "InOutElastic", "InBack",   "OutBack",      "InOutBack", "InBounce",   "OutBounce",
+    "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",    "OutQuad",
+    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",   "OutQuart",
+    "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",    "OutExpo",
+    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic", "OutElastic",
+    "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",  "OutBounce",
     "InOutBounce",
 };
 

@@ -30,6 +30,20 @@ void SequenceTween::Move(const Child& child, double position) {
     }
 }
 
+double SequenceTween::NextEvent(double after, double limit) const {
+    double next = limit;
+    for (const Child& child : _children) {
+        const double end = child.start + child.span;
+        if (child.start > after && child.start < next) {
+            next = child.start;
+        }
+        if (end > after && end < next) {
+            next = end;
+        }
+    }
+    return next;
+}
+
 void SequenceTween::Render(std::int64_t loop, double position, bool forward) {
     double p = -1.0;
     if (position >= 0.0) {
@@ -41,8 +55,7 @@ void SequenceTween::Render(std::int64_t loop, double position, bool forward) {
             p = Eased(p / _duration) * _duration;
         }
         // A restart loop begins with every child put back before its start, latest first.
-        if (forward && _renderedLoop >= 0 && loop != _renderedLoop &&
-            _loopType != LoopType::Yoyo) {
+        if (forward && _renderedLoop >= 0 && loop != _renderedLoop && _loopType != LoopType::Yoyo) {
             for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
                 Move(*it, -1.0);
                 if (_killed) {
@@ -54,11 +67,20 @@ void SequenceTween::Render(std::int64_t loop, double position, bool forward) {
         _renderedLoop = loop;
     }
     if (p >= _cursor) {
-        for (const Child& child : _children) {
-            Move(child, p);
-            if (_killed) {
-                return;
+        // Step through the starts and ends passed on the way, so that children change in time
+        // order even in one long frame: one ending hands its value to the next one starting.
+        for (double at = _cursor;;) {
+            const double next = NextEvent(at, p);
+            for (const Child& child : _children) {
+                Move(child, next);
+                if (_killed) {
+                    return;
+                }
             }
+            if (next >= p) {
+                break;
+            }
+            at = next;
         }
     } else {
         for (auto it = _children.rbegin(); it != _children.rend(); ++it) {

@@ -7,9 +7,9 @@
 namespace vc::engine {
 
 // A timeline of nested tweens, callbacks and intervals. Its children are moved by it, never by
-// the manager. Children are visited in start-time order when playing forwards and in reverse
-// when playing backwards, so a later tween of the same value always wins and picks up where an
-// earlier one ended.
+// the manager. Playing forwards it stops at every child start and end on the way and visits the
+// children in start order there, so callbacks fire in time order and a tween of a value picks up
+// where an earlier one ended; playing backwards it visits them in reverse.
 class SequenceTween final : public TweenBase {
 public:
     SequenceTween() { _ease = Ease::Linear; }
@@ -30,6 +30,8 @@ private:
     void Render(std::int64_t loop, double position, bool forward) override;
     SequenceTween* AsSequence() override { return this; }
     void Move(const Child& child, double position);
+    // The first child start or end after `after`, or `limit` if none comes before it.
+    double NextEvent(double after, double limit) const;
     void Add(TweenBase* tween, double at);
     void AddInterval(double seconds);
 

@@ -117,7 +117,8 @@ void TweenBase::Goto(double time) {
 void TweenBase::CompleteNow() {
     if (LoopLimit() < 0) {
         const double local = _time - _delay;
-        _completeAtLoop = local > 0.0 ? static_cast<std::int64_t>(std::floor(local / _duration)) + 1 : 1;
+        _completeAtLoop =
+            local > 0.0 ? static_cast<std::int64_t>(std::floor(local / _duration)) + 1 : 1;
     }
     Goto(std::numeric_limits<double>::infinity());
 }

@@ -79,7 +79,8 @@ private:
     friend class TweenControl;
 
     void Goto(double time);
-    // Jumps to the end, firing the callbacks on the way; an endless tween finishes its current loop.
+    // Jumps to the end, firing the callbacks on the way; an endless tween finishes its current
+    // loop.
     void CompleteNow();
     void Fire(const TweenCallback& callback) {
         if (callback) {
@@ -107,6 +108,7 @@ private:
     bool _paused = false;
     bool _started = false;
     bool _completed = false;
+    bool _completing = false;
     bool _killed = false;
 };
 

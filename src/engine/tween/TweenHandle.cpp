@@ -95,13 +95,13 @@ Self& TweenControl<Self>::SetTarget(const void* target) {
     return Me();
 }
 
-#define VC_TWEEN_CALLBACK_SETTER(Name, field)                      \
-    template <typename Self>                                       \
-    Self& TweenControl<Self>::Name(TweenCallback callback) {       \
-        if (TweenBase* t = Core()) {                               \
-            t->field = std::move(callback);                        \
-        }                                                          \
-        return Me();                                               \
+#define VC_TWEEN_CALLBACK_SETTER(Name, field)                \
+    template <typename Self>                                 \
+    Self& TweenControl<Self>::Name(TweenCallback callback) { \
+        if (TweenBase* t = Core()) {                         \
+            t->field = std::move(callback);                  \
+        }                                                    \
+        return Me();                                         \
     }
 VC_TWEEN_CALLBACK_SETTER(OnStart, _onStart)
 VC_TWEEN_CALLBACK_SETTER(OnUpdate, _onUpdate)

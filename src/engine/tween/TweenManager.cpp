@@ -182,9 +182,14 @@ void TweenManager::KillTween(TweenBase* tween, bool complete) {
     if (tween == nullptr || tween->_killed || tween->_parent != nullptr) {
         return;
     }
+    if (complete && tween->_completing) {
+        return;  // asked again from a callback of its own completion, which goes on
+    }
     ++_depth;
     if (complete) {
+        tween->_completing = true;
         tween->CompleteNow();
+        tween->_completing = false;
     }
     if (!tween->_killed) {
         Retire(tween);
@@ -253,9 +258,9 @@ bool TweenManager::IsTweening(const void* target) const {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_roots.begin(), _roots.end(), [](const TweenBase* t) {
-        return !t->_killed && t->_parent == nullptr;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_roots.begin(), _roots.end(),
+                      [](const TweenBase* t) { return !t->_killed && t->_parent == nullptr; }));
 }
 
 void TweenManager::MarkKilled(TweenBase* tween) {

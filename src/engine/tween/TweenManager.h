@@ -55,8 +55,8 @@ public:
     // Drives a plain variable, which is also the tween's target.
     template <Tweenable T>
     TweenHandle To(T* variable, const T& end, float duration) {
-        return To([variable] { return *variable; }, [variable](const T& v) { *variable = v; },
-                  end, duration)
+        return To([variable] { return *variable; }, [variable](const T& v) { *variable = v; }, end,
+                  duration)
             .SetTarget(variable);
     }
 
@@ -113,8 +113,9 @@ public:
         using T = TweenValueOf<Getter>;
         const std::uint64_t seed = DrawSeed(random);
         return Make<T>(ValueTweenKind::Shake, std::forward<Getter>(getter),
-                       std::forward<Setter>(setter), strength, duration,
-                       [=](ValueTween<T>& t) { t.SetOscillation(vibrato, randomness, fadeOut, seed); });
+                       std::forward<Setter>(setter), strength, duration, [=](ValueTween<T>& t) {
+                           t.SetOscillation(vibrato, randomness, fadeOut, seed);
+                       });
     }
 
     // Calls `callback` after `delay` seconds (a tween with no value).
@@ -145,8 +146,9 @@ private:
 
     template <typename T, typename Getter, typename Setter,
               typename Setup = void (*)(ValueTween<T>&)>
-    TweenHandle Make(ValueTweenKind kind, Getter&& getter, Setter&& setter, const T& value,
-                     float duration, Setup&& setup = [](ValueTween<T>&) {}) {
+    TweenHandle Make(
+        ValueTweenKind kind, Getter&& getter, Setter&& setter, const T& value, float duration,
+        Setup&& setup = [](ValueTween<T>&) {}) {
         static_assert(Tweenable<T>, "the getter must return a tweenable value");
         static_assert(std::is_invocable_v<Setter&, const T&>, "the setter must take the value");
         auto tween = std::make_unique<ValueTween<T>>(

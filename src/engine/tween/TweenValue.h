@@ -6,27 +6,40 @@
 namespace vc::engine {
 
 // How the tweens see a value: a fixed number of float components. Provided for float and for any
-// struct with float members x, y (2), x, y, z (3), x, y, z, w or r, g, b, a (4), which covers the
-// UI and scene vectors, colours and glm types without this module knowing them. Another type can
+// struct made of exactly the float members x, y (2), x, y, z (3), x, y, z, w or r, g, b, a (4),
+// which covers the engine's vectors and colours and glm types without this module knowing them
+// (a Rect, having more members, does not qualify). Another type can
 // be made tweenable by specialising TweenValueTraits with kSize and Component(v, i).
 template <typename T, typename = void>
 struct TweenValueTraits;
 
 namespace tween_detail {
 template <typename T, typename M>
-concept FloatMember = std::same_as<std::remove_cvref_t<M>, float>;
+concept FloatMember = std::same_as < std::remove_cvref_t<M>,
+float > ;
+
+template <typename T, int N>
+concept FloatsOnly = sizeof(T) == N * sizeof(float);
 
 template <typename T>
-concept HasXY = requires(T v) {
+concept XYMembers = requires(T v) {
     requires FloatMember<T, decltype(v.x)>;
     requires FloatMember<T, decltype(v.y)>;
 };
 template <typename T>
-concept HasXYZ = HasXY<T> && requires(T v) { requires FloatMember<T, decltype(v.z)>; };
+concept XYZMembers = XYMembers<T> && requires(T v) {
+    requires FloatMember<T, decltype(v.z)>;
+};
 template <typename T>
-concept HasXYZW = HasXYZ<T> && requires(T v) { requires FloatMember<T, decltype(v.w)>; };
+concept HasXY = XYMembers<T> && FloatsOnly<T, 2>;
 template <typename T>
-concept HasRGBA = requires(T v) {
+concept HasXYZ = XYZMembers<T> && FloatsOnly<T, 3>;
+template <typename T>
+concept HasXYZW = XYZMembers<T> && FloatsOnly<T, 4> && requires(T v) {
+    requires FloatMember<T, decltype(v.w)>;
+};
+template <typename T>
+concept HasRGBA = FloatsOnly<T, 4> && requires(T v) {
     requires FloatMember<T, decltype(v.r)>;
     requires FloatMember<T, decltype(v.g)>;
     requires FloatMember<T, decltype(v.b)>;
@@ -43,13 +56,18 @@ struct TweenValueTraits<float> {
 template <typename T>
 struct TweenValueTraits<T, std::enable_if_t<tween_detail::HasXYZW<T>>> {
     static constexpr int kSize = 4;
-    static float& Component(T& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : i == 2 ? v.z : v.w; }
+    static float& Component(T& v, int i) {
+        return i == 0 ? v.x : i == 1 ? v.y : i == 2 ? v.z : v.w;
+    }
 };
 
 template <typename T>
-struct TweenValueTraits<T, std::enable_if_t<tween_detail::HasRGBA<T> && !tween_detail::HasXYZW<T>>> {
+struct TweenValueTraits<T,
+                        std::enable_if_t<tween_detail::HasRGBA<T> && !tween_detail::HasXYZW<T>>> {
     static constexpr int kSize = 4;
-    static float& Component(T& v, int i) { return i == 0 ? v.r : i == 1 ? v.g : i == 2 ? v.b : v.a; }
+    static float& Component(T& v, int i) {
+        return i == 0 ? v.r : i == 1 ? v.g : i == 2 ? v.b : v.a;
+    }
 };
 
 template <typename T>
