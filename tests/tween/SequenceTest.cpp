@@ -81,6 +81,22 @@ TEST_F(Sequences, NestedSequencesAndInsert) {
     EXPECT_FALSE(inner.IsActive());
 }
 
+TEST_F(Sequences, ChildDelaysAndLoopsCountInTheDuration) {
+    Sequence s = tweens.CreateSequence();
+    s.Append(Move(a, 2.0f, 1.0f, "a").SetDelay(0.5f).SetLoops(2, LoopType::Yoyo))  // 0..2.5
+        .Join(Move(b, 1.0f, 1.0f, "b").SetLoops(-1))                               // once: 0..1
+        .AppendCallback(Note("end"));
+    EXPECT_DOUBLE_EQ(s.LoopDuration(), 2.5);
+    Frame(1.0f);
+    EXPECT_NEAR(a.value, 1.0f, 1e-5f);
+    Frame(1.0f);  // a on its way back
+    EXPECT_NEAR(a.value, 1.0f, 1e-5f);
+    EXPECT_EQ(b.value, 1.0f);
+    Frame(0.5f);
+    EXPECT_EQ(a.value, 0.0f);
+    EXPECT_EQ(Log(), "b+ a+ b- a- end");
+}
+
 TEST_F(Sequences, ChildTweensFollowTheSequence) {
     auto child = Move(a, 1.0f, 1.0f, "a");
     Sequence s = tweens.CreateSequence();

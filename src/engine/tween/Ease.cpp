@@ -9,13 +9,17 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 double PowIn(double t, int p) {
-    return std::pow(t, p);
+    double r = t;
+    for (int i = 1; i < p; ++i) {
+        r *= t;
+    }
+    return r;
 }
 double PowOut(double t, int p) {
-    return 1.0 - std::pow(1.0 - t, p);
+    return 1.0 - PowIn(1.0 - t, p);
 }
 double PowInOut(double t, int p) {
-    return t < 0.5 ? std::pow(2.0, p - 1) * std::pow(t, p) : 1.0 - std::pow(2.0 - 2.0 * t, p) / 2.0;
+    return t < 0.5 ? PowIn(2.0 * t, p) / 2.0 : 1.0 - PowIn(2.0 - 2.0 * t, p) / 2.0;
 }
 
 double BounceOut(double t) {

@@ -126,6 +126,7 @@ void TweenManager::Place(SequenceTween& sequence, TweenBase& child, SequenceSlot
             break;
     }
     child._parent = &sequence;
+    _rootsChanged = true;
     child._time = -1.0;
     child._paused = false;
     if (sequence._target == nullptr) {
@@ -275,10 +276,15 @@ void TweenManager::MarkKilled(TweenBase* tween) {
 void TweenManager::Retire(TweenBase* tween) {
     MarkKilled(tween);
     _dead.push_back(tween);
+    _rootsChanged = true;
     tween->Fire(tween->_onKill);
 }
 
 void TweenManager::Collect() {
+    if (!_rootsChanged) {
+        return;
+    }
+    _rootsChanged = false;
     std::erase_if(_roots, [](const TweenBase* t) { return t->_killed || t->_parent != nullptr; });
     // Freeing runs no callbacks, so nothing is added to the list while it is walked.
     for (TweenBase* t : _dead) {

@@ -26,11 +26,15 @@ using TweenValueOf = std::remove_cvref_t<std::invoke_result_t<Getter&>>;
 //   transforms) can be tweened without this module knowing it. Start values are read when a
 //   tween starts (after its delay), not when it is made.
 // - Tweens made by the builders start on the next Update. Game-time tweens advance by the clock's
-//   scaled delta, real-time ones (SetUpdate(true)) by the unscaled delta.
+//   scaled delta, real-time ones (SetUpdate(true)) by the unscaled delta, so a time scale of 0
+//   stops only the former.
+// - Setters keep whatever they capture: an owner that goes away first kills its tweens
+//   (KillTarget(owner) with the owner set as target).
 // - A zero-length tween completes on the next Update, whatever the delta.
 // - A tween that ends, by time or by Kill(complete = true), sets its exact end value (punch and
 //   shake: the exact start value), then OnComplete and OnKill run. Completed tweens are freed.
-// - One long frame plays every loop step in between and fires the callbacks in time order.
+// - One long frame plays every loop step in between and fires each tween's callbacks in time
+//   order (a sequence's across all its items); tweens are advanced in the order they were made.
 // - Any callback may kill, complete or create tweens, its own included. Tweens made inside an
 //   Update start on the next one.
 // - Default easing: OutQuad for value tweens, Linear for punch, shake and sequences.
@@ -89,9 +93,10 @@ public:
                                           std::forward<Setter>(setter), change, duration);
     }
 
-    // Swings around the value at start by up to `strength` per component and ends exactly on it.
-    // vibrato: oscillations after the first swing over the whole duration (0: one swing out and
-    // back). elasticity 0..1: how far the swings go back past the start.
+    // Swings out by `strength` (per component) from the value at start, then back and forth with
+    // shrinking swings, ending exactly on it. vibrato: swings after the first one, over the whole
+    // duration (0: out and back once). elasticity 0..1: how far the swings towards the other side
+    // go (0: they stop at the start).
     template <typename Getter, typename Setter>
     TweenHandle Punch(Getter&& getter, Setter&& setter, const TweenValueOf<Getter>& strength,
                       float duration, int vibrato = 10, float elasticity = 1.0f) {
@@ -125,7 +130,9 @@ public:
 
     void Kill(const TweenHandle& handle, bool complete = false);
     void Complete(const TweenHandle& handle) { Kill(handle, true); }
-    // Every tween and sequence with this target; returns how many.
+    // Every tween and sequence with this target; returns how many. A sequence's target is the
+    // first target among its items unless it is given one; tweens inside a sequence are reached
+    // only through their sequence.
     int KillTarget(const void* target, bool complete = false);
     int CompleteTarget(const void* target) { return KillTarget(target, true); }
     void KillAll(bool complete = false);
@@ -186,6 +193,7 @@ private:
     std::vector<TweenBase*> _dead;
     int _depth = 0;
     bool _updating = false;
+    bool _rootsChanged = false;  // a root was killed or moved into a sequence
 };
 
 }  // namespace vc::engine

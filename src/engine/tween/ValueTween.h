@@ -25,17 +25,6 @@ double Hash01(std::uint64_t seed, std::uint64_t a, std::uint64_t b);
 // Offset factor of key point `k` (0 and count + 1 are the rest position) on component `c`.
 double PunchPoint(int k, int count, double elasticity);
 double ShakePoint(std::uint64_t seed, int k, int c, int count, double randomnessDeg, bool fadeOut);
-// Oscillation factor at progress e over key points 1..count, smoothed between points.
-template <typename PointFn>
-double Oscillate(double e, int count, PointFn&& point) {
-    const double s = e * (count + 1);
-    const int j = std::clamp(static_cast<int>(s), 0, count);
-    const double f = s - j;
-    const double smooth = 0.5 - 0.5 * std::cos(f * 3.14159265358979323846);
-    const double a = point(j);
-    const double b = point(j + 1);
-    return a + (b - a) * smooth;
-}
 }  // namespace tween_detail
 
 // A tween driving one value through a getter and a setter.
@@ -124,21 +113,39 @@ protected:
             }
             case ValueTweenKind::Punch:
             case ValueTweenKind::Shake:
-                _set(e <= 0.0 || e >= 1.0 ? _start : Math::Map(_start, _value, Offset(e)));
+                RenderOscillation(e);
                 break;
         }
     }
 
 private:
-    auto Offset(double e) const {
-        return [this, e](float start, float strength, int c) {
-            const double f = tween_detail::Oscillate(e, _count, [this, c](int k) {
-                return _kind == ValueTweenKind::Punch
-                           ? tween_detail::PunchPoint(k, _count, _param)
-                           : tween_detail::ShakePoint(_seed, k, c, _count, _param, _fadeOut);
-            });
-            return static_cast<float>(start + strength * f);
-        };
+    // Punch and shake move through key points (the start, `_count` offsets, the start again)
+    // spaced evenly over the progress, eased between neighbours. The two key points around the
+    // current progress are kept, so a frame inside a segment costs one blend.
+    void RenderOscillation(double e) {
+        if (e <= 0.0 || e >= 1.0) {
+            _set(_start);
+            return;
+        }
+        const double s = e * (_count + 1);
+        const int segment = std::min(static_cast<int>(s), _count);
+        if (segment != _segment) {
+            _segment = segment;
+            _keyA = KeyPoint(segment);
+            _keyB = KeyPoint(segment + 1);
+        }
+        const double f = s - segment;
+        const double smooth = f * f * (3.0 - 2.0 * f);
+        _set(Math::Add(_start, Math::Lerp(_keyA, _keyB, smooth)));
+    }
+
+    T KeyPoint(int k) const {
+        return Math::Map(_value, _value, [this, k](float strength, float, int c) {
+            const double f = _kind == ValueTweenKind::Punch
+                                 ? tween_detail::PunchPoint(k, _count, _param)
+                                 : tween_detail::ShakePoint(_seed, k, c, _count, _param, _fadeOut);
+            return static_cast<float>(strength * f);
+        });
     }
 
     ValueTweenKind _kind;
@@ -150,6 +157,9 @@ private:
     T _end{};
     T _change{};
     T _applied{};
+    T _keyA{};
+    T _keyB{};
+    int _segment = -1;
     std::uint64_t _seed = 0;
     int _count = 1;
     float _param = 1.0f;
