@@ -10,6 +10,8 @@ struct ConfigData {
     std::int64_t click_booster_limit = 10;
     std::int64_t click_booster_time = 120;
     bool rv_return_x2 = true;
+
+    bool operator==(const ConfigData&) const = default;
 };
 
 }  // namespace vc

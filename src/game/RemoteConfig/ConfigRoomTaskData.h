@@ -8,6 +8,8 @@ namespace vc {
 struct ConfigRoomTaskData {
     std::vector<double> roomTaskTargetValues{0.0};
     std::vector<double> roomTaskRewards{0.0};
+
+    bool operator==(const ConfigRoomTaskData&) const = default;
 };
 
 }  // namespace vc

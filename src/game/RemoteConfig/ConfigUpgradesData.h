@@ -12,6 +12,8 @@ struct ConfigUpgradesData {
     std::vector<double> itemPriceCoeff{0.0};
     std::vector<double> itemPriceMult{0.0};
     std::vector<double> itemViewMult{0.0};
+
+    bool operator==(const ConfigUpgradesData&) const = default;
 };
 
 }  // namespace vc

@@ -7,6 +7,8 @@ struct ConfigVideoLenghtsData {
     float scarpFront = 100.0f;
     float smothTail = 1.3f;
     float initialBalancer = 0.0f;
+
+    bool operator==(const ConfigVideoLenghtsData&) const = default;
 };
 
 }  // namespace vc
