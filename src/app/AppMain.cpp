@@ -1,13 +1,53 @@
 #include "app/AppMain.h"
 
-#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/HeadlessDriver.h"
+#include "engine/log/Log.h"
+#include "platform/paths/Paths.h"
 
 namespace vc::app {
+namespace {
+
+ServicesOptions ServicesFrom(const AppOptions& options, const std::string& dataDir) {
+    ServicesOptions services;
+    services.dataDir = dataDir;
+    services.remoteConfigUrl = options.remoteConfigUrl;
+    services.seed = options.seed;
+    return services;
+}
+
+int RunHeadless(const AppOptions& options, const std::string& dataDir) {
+    HeadlessDriver driver(ServicesFrom(options, dataDir));
+    driver.Boot();
+    if (!options.scriptFile.empty()) {
+        std::ifstream script(options.scriptFile);
+        return driver.Run(script, std::cout);
+    }
+    return driver.Run(std::cin, std::cout);
+}
+
+}  // namespace
 
 int RunApp(const AppOptions& options) {
-    (void)options;
-    std::puts("viewcount");
-    return 0;
+    std::string dataDir =
+        options.dataDir.empty() ? platform::Paths::DefaultDataDir() : options.dataDir;
+    if (!platform::Paths::EnsureDir(dataDir)) {
+        std::cerr << "viewcount: cannot create the data folder '" << dataDir << "'\n";
+        return 1;
+    }
+    engine::LogOptions log;
+    log.filePath = dataDir + "/viewcount.log";
+    log.console = options.verbose;
+    engine::Log::Configure(log);
+    engine::Log::Info(std::string("Viewcount ") + Version() + " starting; data in " + dataDir);
+
+    if (options.headless) {
+        return RunHeadless(options, dataDir);
+    }
+    std::cerr << "viewcount: the window is not available in this build yet; use --headless\n";
+    return 2;
 }
 
 }  // namespace vc::app

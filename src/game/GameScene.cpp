@@ -3,6 +3,10 @@
 #include "engine/events/MainThreadQueue.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UITree.h"
+#include "game/Managers/DataManager.h"
+#include "game/Managers/GameManager.h"
 
 namespace vc {
 namespace {
@@ -33,7 +37,10 @@ void GameScene::Add(engine::Component& component) {
     _components.push_back(&component);
 }
 
-void GameScene::CreateComponents() {}
+void GameScene::CreateComponents() {
+    Create(_gameManager);
+    Create(_dataManager);
+}
 
 void GameScene::WireReferences() {}
 
@@ -70,6 +77,12 @@ void GameScene::Step(float unscaledDelta) {
         c->Update();
     }
     e.routines->Tick(engine::RoutineRunner::Phase::Update);
+    if (e.tweens != nullptr) {
+        e.tweens->Update(*e.clock);
+    }
+    if (e.ui != nullptr) {
+        e.ui->Update(e.clock->UnscaledDeltaTime());
+    }
     for (engine::Component* c : _components) {
         c->LateUpdate();
     }

@@ -8,6 +8,9 @@
 
 namespace vc {
 
+class DataManager;
+class GameManager;
+
 // The composition root: creates every component, sets their references, runs every Awake
 // before any Start, then steps frames. One scene is current at a time; the Instance accessors
 // of the game resolve through it.
@@ -54,6 +57,10 @@ private:
     void WireReferences();
 
     engine::EngineContext* _engine;
+    // Components, in creation order.
+    std::unique_ptr<GameManager> _gameManager;
+    std::unique_ptr<DataManager> _dataManager;
+
     std::vector<engine::Component*> _components;
     double _fixedAccumulator = 0.0;
     bool _started = false;

@@ -1,0 +1,106 @@
+#include "app/EngineServices.h"
+
+#include <filesystem>
+
+#include "engine/events/MainThreadQueue.h"
+#include "engine/format/Culture.h"
+#include "engine/localization/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/services/OfflineRemoteConfigService.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UITree.h"
+#include "platform/http/HttpRemoteConfigService.h"
+
+namespace vc::app {
+
+struct EngineServices::Owned {
+    std::unique_ptr<engine::Clock> clock;
+    std::unique_ptr<engine::RoutineRunner> routines;
+    engine::Random random;
+    engine::MainThreadQueue mainThread;
+    engine::Database database;
+    std::unique_ptr<engine::PreferenceStore> prefs;
+    std::unique_ptr<engine::SaveFile> saveFile;
+    engine::Localization localization;
+    engine::TweenManager tweens;
+    engine::UITree ui;
+    std::unique_ptr<engine::RemoteConfigService> remoteConfig;
+};
+
+namespace {
+
+std::unique_ptr<engine::RemoteConfigService> MakeRemoteConfig(const std::string& url,
+                                                              engine::MainThreadQueue& queue) {
+    if (url.empty()) {
+        return std::make_unique<engine::OfflineRemoteConfigService>(queue);
+    }
+    platform::HttpRemoteConfigSettings settings;
+    settings.url = url;
+    return std::make_unique<platform::HttpRemoteConfigService>(queue, settings);
+}
+
+}  // namespace
+
+EngineServices::EngineServices(const ServicesOptions& options)
+    : _owned(std::make_unique<Owned>()), _dataDir(options.dataDir) {
+    Owned& o = *_owned;
+    if (options.manualClock) {
+        auto manual = std::make_unique<engine::ManualClock>(
+            options.manualStart.value_or(engine::ManualClock::DefaultStart()));
+        _manual = manual.get();
+        o.clock = std::move(manual);
+    } else {
+        o.clock = std::make_unique<engine::RealClock>();
+    }
+    o.routines = std::make_unique<engine::RoutineRunner>(*o.clock);
+    if (options.seed) {
+        o.random.Seed(*options.seed);
+    }
+
+    if (!o.database.Open(_dataDir, o.clock->Now())) {
+        // Progress cannot be kept, but the game still runs; say so loudly.
+        auto fallback = std::filesystem::temp_directory_path() / "viewcount-unsaved";
+        engine::Log::Error("Cannot open the save database in '" + _dataDir +
+                           "'; playing without saving to '" + fallback.string() + "'");
+        o.database.Open(fallback, o.clock->Now());
+    }
+    o.prefs = std::make_unique<engine::PreferenceStore>(o.database);
+    o.saveFile = std::make_unique<engine::SaveFile>(o.database, *o.clock);
+
+    engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
+    o.localization.Load(engine::Localization::DefaultDirectory());
+    o.remoteConfig = MakeRemoteConfig(options.remoteConfigUrl, o.mainThread);
+
+    _context.clock = o.clock.get();
+    _context.routines = o.routines.get();
+    _context.random = &o.random;
+    _context.mainThread = &o.mainThread;
+    _context.prefs = o.prefs.get();
+    _context.saveFile = o.saveFile.get();
+    _context.localization = &o.localization;
+    _context.culture = &engine::Culture::Current();
+    _context.tweens = &o.tweens;
+    _context.ui = &o.ui;
+    _context.remoteConfig = o.remoteConfig.get();
+}
+
+EngineServices::~EngineServices() {
+    // Routines may hold references into components and services; end them first.
+    _owned->routines.reset();
+    _owned->remoteConfig.reset();
+    _owned->saveFile.reset();
+    _owned->prefs.reset();
+    _owned->database.Close();
+}
+
+bool EngineServices::StorageOpen() const {
+    return _owned->database.IsOpen();
+}
+
+}  // namespace vc::app

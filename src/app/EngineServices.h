@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/EngineContext.h"
+#include "engine/time/WallTime.h"
+
+namespace vc::engine {
+class ManualClock;
+class Database;
+}  // namespace vc::engine
+
+namespace vc::app {
+
+struct ServicesOptions {
+    std::string dataDir;          // where save.db lives; created if missing
+    std::string remoteConfigUrl;  // empty: offline
+    bool manualClock = false;     // headless runs and tests
+    std::optional<engine::WallTime> manualStart;
+    std::optional<std::uint64_t> seed;
+    bool simulatedAds = true;  // false: adverts answer at once (headless)
+};
+
+// Owns the engine services one run of the scene uses and exposes them as an EngineContext.
+// Destroying it closes the database, which is what quitting the game does to storage.
+class EngineServices {
+public:
+    explicit EngineServices(const ServicesOptions& options);
+    ~EngineServices();
+    EngineServices(const EngineServices&) = delete;
+    EngineServices& operator=(const EngineServices&) = delete;
+
+    engine::EngineContext& Context() { return _context; }
+    // Null unless the services run on a manual clock.
+    engine::ManualClock* Manual() const { return _manual; }
+    bool StorageOpen() const;
+    const std::string& DataDir() const { return _dataDir; }
+
+private:
+    struct Owned;
+    std::unique_ptr<Owned> _owned;
+    engine::EngineContext _context;
+    engine::ManualClock* _manual = nullptr;
+    std::string _dataDir;
+};
+
+}  // namespace vc::app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/DriverCommand.h"
+#include "app/EngineServices.h"
+
+namespace vc {
+class GameScene;
+}
+
+namespace vc::app {
+
+// Runs the game on a manual clock and executes driver commands against it. Used by
+// `viewcount --headless` and, in-process, by the end-to-end tests.
+class HeadlessDriver {
+public:
+    static constexpr float kFrameDelta = 1.0f / 60.0f;
+
+    explicit HeadlessDriver(ServicesOptions options);
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // Builds the services and the scene and runs its start (one frame).
+    void Boot();
+    // Runs game time in 60 Hz frames.
+    void Advance(double seconds);
+    // Leaves the game: pause, move the wall clock, resume.
+    void Away(double seconds);
+    // Quits and starts again from storage; the wall clock keeps running from where it was.
+    void Restart();
+    // One JSON object with the state a tester looks at.
+    std::string State() const;
+    // Executes one command line; the text to print (may be empty). `quit` is set by "quit".
+    std::string Execute(const std::string& line, bool& quit);
+    // Reads commands until end of input or "quit"; returns the exit code.
+    int Run(std::istream& in, std::ostream& out);
+
+    GameScene& Scene() const { return *_scene; }
+    EngineServices& Services() const { return *_services; }
+
+private:
+    std::string RunCommand(const DriverCommand& command, bool& quit);
+    void Shutdown();
+
+    ServicesOptions _options;
+    std::unique_ptr<EngineServices> _services;
+    std::unique_ptr<GameScene> _scene;
+};
+
+}  // namespace vc::app
