@@ -125,7 +125,10 @@ TEST_F(Sequences, RefusesItemsOnceStartedOrAlreadyUsed) {
     Frame(0.1f);
     Sequence s3 = tweens.CreateSequence();
     s3.Append(played);  // has played on its own
-    EXPECT_EQ(capture.Count("Tween:"), 4);
+    Sequence inner = tweens.CreateSequence();
+    s3.Append(inner);
+    inner.AppendInterval(1.0f);  // nested already
+    EXPECT_EQ(capture.Count("Tween:"), 5);
     EXPECT_DOUBLE_EQ(s1.LoopDuration(), 1.0);
     EXPECT_DOUBLE_EQ(s3.LoopDuration(), 0.0);
 }

@@ -5,9 +5,11 @@
 namespace vc::engine {
 
 // A handle to a sequence: a timeline built from tweens, other sequences, intervals and
-// callbacks. Build it completely before it first updates; a sequence that has started refuses
-// new items. Its duration is the end of its last item. Callbacks inside a sequence fire whenever
-// it plays forward past them (on every loop); a yoyo loop playing backwards fires none.
+// callbacks. Build it completely before it first updates and before nesting it; a sequence that
+// has started or sits inside another refuses new items (with a log line), as does an item that
+// has already played or belongs to another sequence. Its duration is the end of its last item.
+// Callbacks inside a sequence fire whenever it plays forward past them (on every loop); a yoyo loop
+// playing backwards fires none.
 class Sequence : public TweenControl<Sequence> {
 public:
     using TweenControl::TweenControl;

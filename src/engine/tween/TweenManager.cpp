@@ -67,8 +67,8 @@ void TweenManager::Update(float gameDelta, float realDelta) {
     if (_updating) {
         return;
     }
+    const Batch batch(*this);
     _updating = true;
-    ++_depth;
     // Tweens made during this pass wait for the next one.
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -81,11 +81,7 @@ void TweenManager::Update(float gameDelta, float realDelta) {
             Retire(t);
         }
     }
-    --_depth;
     _updating = false;
-    if (_depth == 0) {
-        Collect();
-    }
 }
 
 TweenHandle TweenManager::DelayedCall(float delay, TweenCallback callback) {
@@ -106,8 +102,8 @@ SequenceTween* TweenManager::OpenSequence(std::uint64_t sequence) {
         Log::Warning("Tween: the sequence is gone");
         return nullptr;
     }
-    if (s->_started) {
-        Log::Warning("Tween: a sequence that has started takes no new items");
+    if (s->_started || s->_parent != nullptr) {
+        Log::Warning("Tween: a sequence that has started or is nested takes no new items");
         return nullptr;
     }
     return s;
@@ -186,7 +182,7 @@ void TweenManager::KillTween(TweenBase* tween, bool complete) {
     if (complete && tween->_completing) {
         return;  // asked again from a callback of its own completion, which goes on
     }
-    ++_depth;
+    const Batch batch(*this);
     if (complete) {
         tween->_completing = true;
         tween->CompleteNow();
@@ -194,10 +190,6 @@ void TweenManager::KillTween(TweenBase* tween, bool complete) {
     }
     if (!tween->_killed) {
         Retire(tween);
-    }
-    --_depth;
-    if (_depth == 0) {
-        Collect();
     }
 }
 
@@ -211,20 +203,16 @@ void TweenManager::GotoTween(TweenBase* tween, double time) {
     if (tween->_parent != nullptr) {
         return;
     }
-    ++_depth;
+    const Batch batch(*this);
     tween->Goto(std::max(time, 0.0));
     if (tween->_completed && !tween->_killed) {
         Retire(tween);
-    }
-    --_depth;
-    if (_depth == 0) {
-        Collect();
     }
 }
 
 int TweenManager::KillTarget(const void* target, bool complete) {
     int killed = 0;
-    ++_depth;
+    const Batch batch(*this);
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenBase* t = _roots[i];
@@ -233,22 +221,14 @@ int TweenManager::KillTarget(const void* target, bool complete) {
             ++killed;
         }
     }
-    --_depth;
-    if (_depth == 0) {
-        Collect();
-    }
     return killed;
 }
 
 void TweenManager::KillAll(bool complete) {
-    ++_depth;
+    const Batch batch(*this);
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
         KillTween(_roots[i], complete);
-    }
-    --_depth;
-    if (_depth == 0) {
-        Collect();
     }
 }
 

@@ -151,6 +151,23 @@ private:
 
     enum class SequenceSlot { End, WithLast, At };
 
+    // Held by every operation that may run callbacks: tweens killed meanwhile are freed when the
+    // outermost one ends, never under a callback that is still running.
+    class Batch {
+    public:
+        explicit Batch(TweenManager& manager) : _manager(manager) { ++_manager._depth; }
+        ~Batch() {
+            if (--_manager._depth == 0) {
+                _manager.Collect();
+            }
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        TweenManager& _manager;
+    };
+
     template <typename T, typename Getter, typename Setter,
               typename Setup = void (*)(ValueTween<T>&)>
     TweenHandle Make(
