@@ -29,7 +29,7 @@ public:
         _id = 0;
     }
 
-    // Alive: not yet completed or killed.
+    // Alive: not yet completed or killed (inside a sequence: while the sequence lives).
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsPaused() const;
