@@ -33,8 +33,9 @@ struct Rect {
     constexpr bool Contains(Vector2 p) const {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
+    // Sharing only an edge is not overlapping.
     constexpr bool Overlaps(const Rect& o) const {
-        return o.x <= XMax() && o.XMax() >= x && o.y <= YMax() && o.YMax() >= y;
+        return o.x < XMax() && o.XMax() > x && o.y < YMax() && o.YMax() > y;
     }
     // The overlap of two rectangles; empty (zero size) when they do not meet.
     static constexpr Rect Intersect(const Rect& a, const Rect& b) {

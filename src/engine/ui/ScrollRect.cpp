@@ -46,6 +46,9 @@ float Axis(const Vector2& v, int axis) {
 
 constexpr float kRestDistance = 0.01f;
 constexpr float kRestSpeed = 1.0f;
+// Bounds come from world coordinates, good to about 1e-4 at screen scale; anything below this
+// is the edge itself, so the view can come to rest.
+constexpr float kEdgeTolerance = 1e-3f;
 
 }  // namespace
 
@@ -210,6 +213,11 @@ void ScrollRect::Tick(float dt) {
     RectTransform& ct = c->Transform();
     if (dt > 0.0f) {
         Vector2 offset = CalculateOffset({});
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::fabs(Axis(offset, axis)) < kEdgeTolerance) {
+                Axis(offset, axis) = 0.0f;
+            }
+        }
         if (!_dragging && (offset != Vector2{} || _velocity != Vector2{})) {
             Vector2 position = ct.AnchoredPosition();
             for (int axis = 0; axis < 2; ++axis) {
