@@ -1,0 +1,157 @@
+#include "game/Managers/AdsManager.h"
+
+#include <utility>
+
+#include "engine/services/AdsService.h"
+
+namespace vc {
+
+void AdsManager::Awake() {
+    _id = _androidId;
+}
+
+void AdsManager::Start() {
+    engine::AdsService* service = HasEngine() ? Engine().ads : nullptr;
+    if (service == nullptr || !service->IsNetworkReachable()) {
+        // Offline at start: no adverts for the rest of the run.
+        return;
+    }
+    service->SetUserConsent(true);
+    _manager = service;
+    _manager->Initialize(_id, [this, alive = std::weak_ptr<bool>(_alive)](bool succeeded) {
+        if (alive.lock()) {
+            OnInitializationComplete(succeeded);
+        }
+    });
+}
+
+void AdsManager::OnDestroy() {
+    CancelWaiting();
+    Unsubscribe();
+    _onEndVideo = nullptr;
+}
+
+void AdsManager::OnInitializationComplete(bool /*succeeded*/) {
+    if (_manager == nullptr || _isInitialized) {
+        return;
+    }
+    // Whatever the outcome, the service reports on its adverts from now on.
+    _manager->SetDebugMode(false);
+    _completedToken =
+        _manager->RewardedCompletedAction.Subscribe([this] { OnRewardedCompleted(); });
+    _failedToken =
+        _manager->RewardedFailedToShowAction.Subscribe([this] { OnRewardedFailedToShow(); });
+    _closedToken = _manager->RewardedClosedAction.Subscribe([this] { OnRewardedClosed(); });
+    _isInitialized = true;
+}
+
+void AdsManager::Unsubscribe() {
+    if (_manager != nullptr && _isInitialized) {
+        _manager->RewardedCompletedAction.Unsubscribe(_completedToken);
+        _manager->RewardedFailedToShowAction.Unsubscribe(_failedToken);
+        _manager->RewardedClosedAction.Unsubscribe(_closedToken);
+    }
+    _isInitialized = false;
+}
+
+bool AdsManager::IsReachable() const {
+    return _manager != nullptr && _manager->IsNetworkReachable();
+}
+
+bool AdsManager::CanShowRewarded() const {
+    return IsReachable() && _isInitialized && _manager->IsRewardedReady();
+}
+
+void AdsManager::ShowRewardVideo(AdsCallback callback, std::string_view adsPlacement,
+                                 bool withLoading, bool /*showInt*/) {
+    if (CanShowRewarded()) {
+        CancelWaiting();
+        Show(std::move(callback), adsPlacement);
+        return;
+    }
+    if (IsReachable() && _isInitialized && withLoading) {
+        CancelWaiting();
+        _waitingCallback = std::move(callback);
+        _waitingRoutine = StartRoutine(WaitForRewardedVideo(std::string(adsPlacement)));
+        return;
+    }
+    if (callback) {
+        callback(false);
+    }
+}
+
+void AdsManager::ShowInterstitialAd(AdsCallback callback) {
+    if (callback) {
+        callback(true);
+    }
+}
+
+void AdsManager::Show(AdsCallback callback, std::string_view adsPlacement) {
+    // A requester that is replaced is told no rather than left waiting forever.
+    if (_onEndVideo) {
+        Answer(false);
+    }
+    _isRewardVideoEnds = false;
+    // Registered before the show, so a service that reports at once still finds its requester.
+    _onEndVideo = std::move(callback);
+    _manager->ShowRewarded(adsPlacement);
+}
+
+void AdsManager::Answer(bool success) {
+    // Each request is answered once; late or repeated service events find no requester.
+    AdsCallback callback = std::move(_onEndVideo);
+    _onEndVideo = nullptr;
+    if (callback) {
+        callback(success);
+    }
+}
+
+void AdsManager::CancelWaiting() {
+    if (_waitingRoutine.IsRunning()) {
+        StopRoutine(_waitingRoutine);
+    }
+    _waitingRoutine.Clear();
+    AdsCallback waiting = std::move(_waitingCallback);
+    _waitingCallback = nullptr;
+    if (waiting) {
+        waiting(false);
+    }
+}
+
+engine::Routine AdsManager::WaitForRewardedVideo(std::string adsPlacement) {
+    for (double waited = 0.0; waited < _waitingLimit; waited += _rewardedVideoAdsLoadDelay) {
+        if (CanShowRewarded()) {
+            AdsCallback callback = std::move(_waitingCallback);
+            _waitingCallback = nullptr;
+            Show(std::move(callback), adsPlacement);
+            co_return;
+        }
+        co_await engine::WaitForSeconds(_rewardedVideoAdsLoadDelay);
+        co_await engine::NextFrame{};
+    }
+    AdsCallback callback = std::move(_waitingCallback);
+    _waitingCallback = nullptr;
+    if (callback) {
+        callback(false);
+    }
+}
+
+void AdsManager::OnRewardedCompleted() {
+    if (_onEndVideo) {
+        _isRewardVideoEnds = true;
+    }
+}
+
+void AdsManager::OnRewardedFailedToShow() {
+    if (_onEndVideo) {
+        Answer(false);
+    }
+}
+
+void AdsManager::OnRewardedClosed() {
+    if (_onEndVideo) {
+        Answer(_isRewardVideoEnds);
+    }
+}
+
+}  // namespace vc
