@@ -33,7 +33,9 @@ struct DrawCommand {
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
     bool preserveAspect = false;
 
-    // Text: runs [firstRun, firstRun + runCount) of DrawList::Runs.
+    // Text: runs [firstRun, firstRun + runCount) of DrawList::Runs, sizes and colours resolved
+    // (element scale and alpha included). Lay them out in `rect` with TextLayout::Layout and the
+    // fields below so that line breaks match the headless measurement.
     std::uint32_t firstRun = 0;
     std::uint32_t runCount = 0;
     float fontSize = 0.0f;

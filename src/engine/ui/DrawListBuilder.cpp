@@ -129,6 +129,9 @@ void DrawListBuilder::DrawText(UIElement& element, float alpha, const Rect& box,
         return;
     }
     const std::vector<TextRun>& runs = text->Runs();
+    if (runs.empty()) {
+        return;
+    }
     DrawCommand& cmd = _list.Add(DrawCommandType::Text);
     cmd.rect = box;
     cmd.rotation = rotation;

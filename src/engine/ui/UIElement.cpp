@@ -91,6 +91,9 @@ std::unique_ptr<UIElement> UIElement::TakeFromParent() {
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const std::unique_ptr<UIElement>& c) { return c.get() == this; });
+    if (it == siblings.end()) {
+        return nullptr;  // already being taken out (its parent is clearing its children)
+    }
     std::unique_ptr<UIElement> self = std::move(*it);
     siblings.erase(it);
     return self;
@@ -104,6 +107,9 @@ bool UIElement::SetParent(UIElement& parent, bool keepWorldPosition) {
     }
     Vector2 world = _transform.WorldPosition();
     std::unique_ptr<UIElement> self = TakeFromParent();
+    if (!self) {
+        return false;
+    }
     _parent = &parent;
     parent._children.push_back(std::move(self));
     InvalidateTransforms(true);
