@@ -45,5 +45,13 @@ TEST(PreferenceStore, OverwriteChangesTypeAndDeleteRemovesForGood) {
     EXPECT_FALSE(t.Prefs().HasKey("gone"));
 }
 
+TEST(PreferenceStore, StringsWrittenTogetherAreStoredTogether) {
+    test::TestEngine t;
+    EXPECT_TRUE(t.Prefs().SetStrings({{"a", "1"}, {"b", "2"}}));
+    t.ReopenStorage();
+    EXPECT_EQ(t.Prefs().GetString("a"), "1");
+    EXPECT_EQ(t.Prefs().GetString("b"), "2");
+}
+
 }  // namespace
 }  // namespace vc::engine

@@ -6,7 +6,7 @@
 namespace vc::engine {
 namespace {
 
-// The kind column says which alternative a row holds.
+// The kind column says which alternative a row holds; it is the index in Value.
 enum Kind : std::int64_t { kInt = 0, kFloat = 1, kString = 2 };
 
 }  // namespace
@@ -97,34 +97,61 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::Write(std::string_view key, Value value) {
-    auto query =
-        _database->IsOpen()
-            ? _database->Prepare(
-                  "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)")
-            : Database::Statement{};
-    bool stored = false;
-    if (query) {
-        query.BindText(1, key);
-        query.BindInt(2, static_cast<std::int64_t>(value.index()));
-        if (const auto* i = std::get_if<std::int32_t>(&value)) {
-            query.BindInt(3, *i);
-        } else if (const auto* f = std::get_if<float>(&value)) {
-            query.BindDouble(3, *f);
-        } else {
-            query.BindText(3, std::get<std::string>(value));
-        }
-        stored = query.Run();
-    }
+    bool stored = WriteRow(key, value);
     if (!stored) {
         Log::Error("PreferenceStore: could not store '" + std::string(key) + "'");
     }
+    Cache(key, std::move(value));
+    return stored;
+}
+
+bool PreferenceStore::SetStrings(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    bool stored = _database->IsOpen() && _database->InTransaction([&] {
+        for (const auto& [key, value] : values) {
+            if (!WriteRow(key, std::string(value))) {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!stored) {
+        Log::Error("PreferenceStore: could not store " + std::to_string(values.size()) + " values");
+    }
+    for (const auto& [key, value] : values) {
+        Cache(key, std::string(value));
+    }
+    return stored;
+}
+
+bool PreferenceStore::WriteRow(std::string_view key, const Value& value) {
+    if (!_database->IsOpen()) {
+        return false;
+    }
+    auto query = _database->Prepare(
+        "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)");
+    if (!query) {
+        return false;
+    }
+    query.BindText(1, key);
+    query.BindInt(2, static_cast<std::int64_t>(value.index()));
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        query.BindInt(3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        query.BindDouble(3, *f);
+    } else {
+        query.BindText(3, std::get<std::string>(value));
+    }
+    return query.Run();
+}
+
+void PreferenceStore::Cache(std::string_view key, Value value) {
     auto it = _cache.find(key);
     if (it != _cache.end()) {
         it->second = std::move(value);
     } else {
         _cache.emplace(std::string(key), std::move(value));
     }
-    return stored;
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {

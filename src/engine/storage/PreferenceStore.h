@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
+    // Several strings that belong together, written in one transaction: after a crash either
+    // all of them or none have their new values.
+    bool SetStrings(std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -35,6 +39,8 @@ private:
     void CreateSchema();
     void LoadCache();
     bool Write(std::string_view key, Value value);
+    bool WriteRow(std::string_view key, const Value& value);
+    void Cache(std::string_view key, Value value);
 
     Database* _database;
     std::map<std::string, Value, std::less<>> _cache;

@@ -1,0 +1,521 @@
+#include "game/Managers/DataManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/storage/InvariantNumber.h"
+#include "engine/storage/LegacyDateTime.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/time/Clock.h"
+#include "game/Data/PlayerDataSerializer.h"
+#include "game/Utils/RewardCalculator.h"
+
+namespace vc {
+
+namespace Log = engine::Log;
+
+// ---- Lifecycle ----------------------------------------------------------------------------
+
+void DataManager::Awake() {
+    const engine::PreferenceStore* prefs = Engine().prefs;
+    if (prefs == nullptr) {
+        Log::Error("DataManager: no preference store, starting from defaults");
+        _channelName = kDefaultChannelName;
+        return;
+    }
+    _channelName = prefs->GetString(kChannelNameKey, kDefaultChannelName);
+    _currentRoom = ReadEnum(kCurrentRoomKey, RoomEnum::LivingRoom);
+    _previousRoom = ReadEnum(kPreviousRoomKey, RoomEnum::LivingRoom);
+    _lastOpenedRoom = ReadEnum(kLastOpenedRoomKey, RoomEnum::LivingRoom);
+    _softCurrency = ReadBalance(kSoftCurrencyKey);
+    _hardCurrency = ReadBalance(kHardCurrencyKey);
+    _subscribersCurrency = ReadBalance(kSubscribersCurrencyKey);
+    _totalViews = ReadBalance(kTotalViewsKey);
+    _buttonProgress = ReadEnum(kButtonProgressKey, vc::ButtonProgressEnum::ProgressButton_1);
+    _videoTopic = ReadEnum(kSelectedTopicKey, TopicEnum::None);
+    _videoProgress = prefs->GetFloat(kVideoProgressKey, 0.0f);
+    _lastExit = prefs->GetString(kLastExitKey, "");
+    _calendarDay = prefs->GetInt(kCalendarDayKey, -1);
+    _calendarWeek = prefs->GetInt(kCalendarWeekKey, 0);
+    _calendarTime = prefs->GetInt(kCalendarCollectedTimeKey, 0);
+    _mostViewedTopic = ReadEnum(kMostViewedTopicKey, TopicEnum::None);
+    _totalRecordedVideos = prefs->GetInt(kTotalRecordedVideosKey, 1);
+    _isCollaboration = prefs->GetInt(kCollaborationStateKey, 0) == 1;
+    _collabBlogger = ReadEnum(kCollabBloggerKey, BloggersEnum::Vexo);
+
+    _lastExitTime.reset();
+    if (!_lastExit.empty()) {
+        _lastExitTime = engine::WallTime::ParseIso8601(_lastExit);
+        if (!_lastExitTime) {
+            // Written by an older build as local time in the device's locale.
+            const std::int32_t offset =
+                Engine().clock != nullptr ? Engine().clock->Now().utcOffsetMinutes : 0;
+            _lastExitTime = engine::LegacyDateTime::Parse(_lastExit, offset);
+        }
+        if (!_lastExitTime) {
+            Log::Warning("DataManager: unreadable last exit time \"" + _lastExit +
+                         "\", treated as never left");
+        }
+    }
+}
+
+void DataManager::Start() {
+    LoadPlayerData();
+    _isDataLoaded = true;
+    DataLoadAction.Invoke();
+}
+
+void DataManager::OnApplicationPause(bool /*paused*/) {
+    if (Engine().clock == nullptr) {
+        return;
+    }
+    SaveLastExit(Engine().clock->Now().ToIso8601());
+}
+
+void DataManager::LoadPlayerData() {
+    engine::SaveFile* saveFile = Engine().saveFile;
+    if (saveFile == nullptr) {
+        Log::Error("DataManager: no save file, progress will not be kept");
+        BuildFirstRunDocument();
+        return;
+    }
+    if (!saveFile->Exists(kPlayerDataId)) {
+        BuildFirstRunDocument();
+        return;
+    }
+    PlayerData loaded;
+    auto result = saveFile->Load(
+        kPlayerDataId, [&](const engine::StoredDocument& document, std::string& reason) {
+            if (document.formatVersion > PlayerDataSerializer::kFormatVersion) {
+                reason = "format version " + std::to_string(document.formatVersion) +
+                         " is newer than this build reads";
+                return false;
+            }
+            return PlayerDataSerializer::FromJson(document.text, loaded, reason);
+        });
+    if (result.document) {
+        _playerData = std::move(loaded);
+        return;
+    }
+    // Every stored version is unreadable. They stay in storage; play goes on from a new
+    // document rather than from nothing.
+    Log::Error(
+        "DataManager: no readable player document, starting a new one; the stored "
+        "versions are kept");
+    BuildFirstRunDocument();
+}
+
+void DataManager::BuildFirstRunDocument() {
+    _playerData = PlayerData{};
+    _playerData.RoomDatas[RoomEnum::LivingRoom] = RoomData{1.0f, RoomEnum::LivingRoom, {}};
+    _playerData.RoomDatas[RoomEnum::FootballRoom] = RoomData{1.0f, RoomEnum::FootballRoom, {}};
+    auto& wardrobe = _playerData.WardrobeDatas;
+    wardrobe[WardrobeCatergoryEnum::Top] = {0};
+    wardrobe[WardrobeCatergoryEnum::Bottom] = {0};
+    wardrobe[WardrobeCatergoryEnum::Shoes] = {0};
+    wardrobe[WardrobeCatergoryEnum::Glasses] = {0};
+    wardrobe[WardrobeCatergoryEnum::Hair] = {51, 8};
+    auto& dressed = _playerData.DressedItemsData;
+    dressed[WardrobeCatergoryEnum::Top] = 0;
+    dressed[WardrobeCatergoryEnum::Bottom] = 0;
+    dressed[WardrobeCatergoryEnum::Shoes] = 0;
+    dressed[WardrobeCatergoryEnum::Glasses] = 0;
+    dressed[WardrobeCatergoryEnum::Hair] = 8;
+    for (RoomEnum room :
+         {RoomEnum::SportRoom, RoomEnum::DanceRoom, RoomEnum::MusicRoom, RoomEnum::Kitchen}) {
+        _playerData.RoomAchievementData[room];
+    }
+    _playerData.ZooShopDatas[ZooShopCategoryEnum::Pets] = {0};
+    _playerData.ZooShopDatas[ZooShopCategoryEnum::Hats] = {0};
+    _playerData.ZooDressedItemsData[ZooShopCategoryEnum::Pets] = 0;
+    _playerData.ZooDressedItemsData[ZooShopCategoryEnum::Hats] = 0;
+}
+
+// ---- Preference helpers -------------------------------------------------------------------
+
+double DataManager::ReadBalance(std::string_view key) const {
+    std::string text = Engine().prefs->GetString(key, "0");
+    if (auto value = engine::InvariantNumber::ParseStored(text)) {
+        return *value;
+    }
+    Log::Error("DataManager: unreadable value \"" + text + "\" under " + std::string(key) +
+               ", read as 0");
+    return 0.0;
+}
+
+void DataManager::WriteBalance(std::string_view key, double value) {
+    if (Engine().prefs != nullptr) {
+        Engine().prefs->SetString(key, engine::InvariantNumber::ToText(value));
+    }
+}
+
+void DataManager::WriteInt(std::string_view key, int value) {
+    if (Engine().prefs != nullptr) {
+        Engine().prefs->SetInt(key, value);
+    }
+}
+
+template <typename E>
+E DataManager::ReadEnum(std::string_view key, E defaultValue) const {
+    return static_cast<E>(Engine().prefs->GetInt(key, EnumToInt(defaultValue)));
+}
+
+// ---- Document -----------------------------------------------------------------------------
+
+void DataManager::SaveData() {
+    engine::SaveFile* saveFile = Engine().saveFile;
+    if (saveFile == nullptr) {
+        Log::Error("DataManager: no save file, player document not saved");
+        return;
+    }
+    saveFile->Save(kPlayerDataId, PlayerDataSerializer::ToJson(_playerData),
+                   PlayerDataSerializer::kFormatVersion);
+}
+
+// ---- Currencies ---------------------------------------------------------------------------
+
+void DataManager::AddCurrecy(double ammount, CurrencyEnum currency) {
+    // A non-finite amount would poison the stored balance for good.
+    if (!std::isfinite(ammount)) {
+        Log::Error("AddCurrecy: ignored non-finite amount for " + EnumName(currency));
+        return;
+    }
+    switch (currency) {
+        case CurrencyEnum::Subcrisbers:
+            _subscribersCurrency += ammount;
+            WriteBalance(kSubscribersCurrencyKey, _subscribersCurrency);
+            break;
+        case CurrencyEnum::Hard:
+            _hardCurrency += ammount;
+            WriteBalance(kHardCurrencyKey, _hardCurrency);
+            break;
+        case CurrencyEnum::Soft:
+            _softCurrency += ammount;
+            _totalViews += ammount;
+            // One transaction, so that a crash cannot leave the two apart.
+            if (Engine().prefs != nullptr) {
+                const std::string soft = engine::InvariantNumber::ToText(_softCurrency);
+                const std::string views = engine::InvariantNumber::ToText(_totalViews);
+                Engine().prefs->SetStrings({{kSoftCurrencyKey, soft}, {kTotalViewsKey, views}});
+            }
+            break;
+        default:
+            break;
+    }
+    CurrencyUpdateAction.Invoke(currency);
+}
+
+void DataManager::SubstractCurrency(double ammount, CurrencyEnum currency) {
+    if (!std::isfinite(ammount)) {
+        Log::Error("SubstractCurrency: ignored non-finite amount for " + EnumName(currency));
+        return;
+    }
+    switch (currency) {
+        case CurrencyEnum::Subcrisbers:
+            _subscribersCurrency -= ammount;
+            WriteBalance(kSubscribersCurrencyKey, _subscribersCurrency);
+            break;
+        case CurrencyEnum::Hard:
+            _hardCurrency -= ammount;
+            WriteBalance(kHardCurrencyKey, _hardCurrency);
+            AchievementNotificationAction.Invoke(AchievementEventEnum::SpendHard);
+            break;
+        case CurrencyEnum::Soft:
+            _softCurrency -= ammount;
+            WriteBalance(kSoftCurrencyKey, _softCurrency);
+            AchievementNotificationAction.Invoke(AchievementEventEnum::SpendSoft);
+            break;
+        default:
+            break;
+    }
+    CurrencyUpdateAction.Invoke(currency);
+}
+
+bool DataManager::CheckCurrencyAvailability(double ammount, CurrencyEnum currency) {
+    bool available = false;
+    switch (currency) {
+        case CurrencyEnum::Subcrisbers:
+            _currencyDifference = ammount - _subscribersCurrency;
+            available = ammount <= _subscribersCurrency;
+            break;
+        case CurrencyEnum::Hard:
+            _currencyDifference = 5;
+            available = ammount <= _hardCurrency;
+            break;
+        case CurrencyEnum::Soft:
+            if (RewardCalculator* calculator = RewardCalculator::Instance()) {
+                _currencyDifference = calculator->CalculateViews();
+            } else {
+                Log::Error("CheckCurrencyAvailability: no RewardCalculator in the scene");
+                _currencyDifference = 0.0;
+            }
+            available = ammount <= _softCurrency;
+            break;
+        default:
+            break;
+    }
+    if (!available) {
+        _currencyDifferenceEnum = currency;
+        CurrencyNotEnoughAction.Invoke();
+    }
+    return available;
+}
+
+void DataManager::AddSoftCurrencyFromCheat() {
+    AddCurrecy(100000, CurrencyEnum::Soft);
+}
+
+void DataManager::AddHardCurrencyFromCheat() {
+    AddCurrecy(20000, CurrencyEnum::Hard);
+}
+
+// ---- Videos and topics --------------------------------------------------------------------
+
+void DataManager::CompleteRecordVideo(int lifeTime) {
+    ++_totalRecordedVideos;
+    WriteInt(kTotalRecordedVideosKey, _totalRecordedVideos);
+    if (_playerData.RelevantVideos.size() < kMaxRelevantVideos) {
+        engine::WallTime now =
+            Engine().clock != nullptr ? Engine().clock->Now() : engine::WallTime{};
+        _playerData.RelevantVideos.push_back({now, static_cast<double>(lifeTime)});
+    }
+    RecordedVideosUpdateAction.Invoke();
+    SaveData();
+}
+
+void DataManager::SaveRelevantVideos(std::vector<RelevantVideoData> list) {
+    _playerData.RelevantVideos = std::move(list);
+    SaveData();
+}
+
+void DataManager::UpdateTopicUsability(TopicEnum topic, int increment) {
+    _playerData.TopicUsabilityData[topic] += increment;
+}
+
+// ---- Rooms and equipment ------------------------------------------------------------------
+
+void DataManager::UnlockRoom(RoomEnum room) {
+    if (_playerData.RoomDatas.contains(room)) {
+        Log::Error("UnlockRoom EXISTS");
+        return;
+    }
+    _playerData.RoomDatas[room] = RoomData{1.0f, room, {}};
+    SaveData();
+}
+
+void DataManager::SetRoom(RoomEnum room) {
+    _currentRoom = room;
+    WriteInt(kCurrentRoomKey, EnumToInt(room));
+}
+
+void DataManager::SetRoomLevel(RoomData& roomData, float level) {
+    roomData.RoomLevel = level;
+    RoomLevelUpdatedAction.Invoke(roomData.RoomEnum, level);
+}
+
+RoomData* DataManager::GetRoomDataByType(RoomEnum room) {
+    auto it = _playerData.RoomDatas.find(room);
+    return it != _playerData.RoomDatas.end() ? &it->second : nullptr;
+}
+
+void DataManager::UnlockEquipmentItem(double unlockCost, RoomEnum room, CurrencyEnum currency,
+                                      EquipmentEnum equipment, int itemIndex) {
+    RoomData* roomData = GetRoomDataByType(room);
+    if (roomData == nullptr) {
+        return;
+    }
+    roomData->EquipmentDatas.push_back({equipment, 1, itemIndex});
+    SubstractCurrency(unlockCost, currency);
+    RoomItemUnlockedAction.Invoke();
+}
+
+void DataManager::UpgradeEquipmentItem(double upgradeCost, RoomEnum room, CurrencyEnum currency,
+                                       EquipmentEnum equipment) {
+    RoomData* roomData = GetRoomDataByType(room);
+    if (roomData == nullptr) {
+        return;
+    }
+    auto& items = roomData->EquipmentDatas;
+    auto it = std::find_if(items.begin(), items.end(), [equipment](const EquipmentData& e) {
+        return e.EquipmentEnum == equipment;
+    });
+    if (it == items.end()) {
+        // Charging for an item the player does not own would take currency for nothing.
+        Log::Error("UpgradeEquipmentItem: " + EnumName(equipment) + " is not unlocked in " +
+                   EnumName(room));
+        return;
+    }
+    ++it->Level;
+    SubstractCurrency(upgradeCost, currency);
+    RoomItemUpgradedAction.Invoke();
+}
+
+// ---- Image parts --------------------------------------------------------------------------
+
+void DataManager::UnlockImageItem(double unlockCost, CurrencyEnum currency, ImageEnum image) {
+    _playerData.ImageDatas.push_back({image, 1});
+    SubstractCurrency(unlockCost, currency);
+    SaveData();
+}
+
+void DataManager::UpgradeImageItem(double upgradeCost, CurrencyEnum currency, ImageEnum image) {
+    auto& images = _playerData.ImageDatas;
+    auto it = std::find_if(images.begin(), images.end(),
+                           [image](const ImageData& d) { return d.ImageEnum == image; });
+    if (it == images.end()) {
+        Log::Error("UpgradeImageItem: " + EnumName(image) + " is not unlocked");
+        return;
+    }
+    ++it->Level;
+    SubstractCurrency(upgradeCost, currency);
+    SaveData();
+}
+
+// ---- Wardrobe, pets, boosters -------------------------------------------------------------
+
+void DataManager::UnlockWardrobeItem(WardrobeCatergoryEnum category, std::uint32_t itemIndex) {
+    _playerData.WardrobeDatas[category].push_back(itemIndex);
+    SaveData();
+}
+
+void DataManager::SetCharacterDressedItem(WardrobeCatergoryEnum category, std::uint32_t itemIndex) {
+    _playerData.DressedItemsData[category] = itemIndex;
+    SaveData();
+}
+
+void DataManager::UnlockZooShopItem(ZooShopCategoryEnum category, std::uint32_t itemIndex) {
+    _playerData.ZooShopDatas[category].push_back(itemIndex);
+    SaveData();
+}
+
+void DataManager::SetPetDressedItem(ZooShopCategoryEnum category, std::uint32_t itemIndex) {
+    _playerData.ZooDressedItemsData[category] = itemIndex;
+    SaveData();
+}
+
+void DataManager::AddBoosterData(BoostersEnum booster, int time) {
+    _playerData.BoostersData[booster] = time;
+    SaveData();
+}
+
+void DataManager::RemoveBoosterData(BoostersEnum booster) {
+    _playerData.BoostersData.erase(booster);
+    SaveData();
+}
+
+// ---- Achievements -------------------------------------------------------------------------
+
+void DataManager::SetAchievementData(AchievementEventEnum achievement) {
+    auto [it, created] =
+        _playerData.AchievementData.try_emplace(achievement, vc::AchievementData{1, -1});
+    if (!created) {
+        ++it->second.CurrentValue;
+    }
+}
+
+void DataManager::SetAchievementData(AchievementEventEnum achievement, int collectedIndex) {
+    auto it = _playerData.AchievementData.find(achievement);
+    if (it == _playerData.AchievementData.end()) {
+        return;
+    }
+    it->second.CollectedIndex = collectedIndex;
+    SaveData();
+}
+
+void DataManager::SetRoomAchievementData(RoomEnum room, AchievementEventEnum achievement) {
+    auto tasks = _playerData.RoomAchievementData.find(room);
+    if (tasks == _playerData.RoomAchievementData.end()) {
+        return;
+    }
+    auto [it, created] = tasks->second.try_emplace(achievement, vc::RoomAchievementData{false, 1});
+    if (!created) {
+        ++it->second.CurrentValue;
+    }
+}
+
+void DataManager::SetRoomAchievementIsCollected(RoomEnum room, AchievementEventEnum achievement) {
+    auto tasks = _playerData.RoomAchievementData.find(room);
+    if (tasks == _playerData.RoomAchievementData.end()) {
+        return;
+    }
+    if (auto it = tasks->second.find(achievement); it != tasks->second.end()) {
+        it->second.IsCollected = true;
+    }
+    SaveData();
+}
+
+// ---- Scalars ------------------------------------------------------------------------------
+
+void DataManager::CollectNextCalendarWeek() {
+    ++_calendarWeek;
+    WriteInt(kCalendarWeekKey, _calendarWeek);
+}
+
+void DataManager::SetCalendarDayReward(int calendarDay) {
+    _calendarDay = calendarDay;
+    WriteInt(kCalendarDayKey, calendarDay);
+}
+
+void DataManager::SetCalendarCollectedTime(int collectedTime) {
+    _calendarTime = collectedTime;
+    WriteInt(kCalendarCollectedTimeKey, collectedTime);
+}
+
+void DataManager::SetChannelName(std::string_view channelName) {
+    _channelName = channelName;
+    if (Engine().prefs != nullptr) {
+        Engine().prefs->SetString(kChannelNameKey, channelName);
+    }
+}
+
+void DataManager::SetMostViewedTopic(TopicEnum topic) {
+    _mostViewedTopic = topic;
+    WriteInt(kMostViewedTopicKey, EnumToInt(topic));
+}
+
+void DataManager::SaveVideoTopic(TopicEnum topic) {
+    _videoTopic = topic;
+    WriteInt(kSelectedTopicKey, EnumToInt(topic));
+}
+
+void DataManager::SaveVideoProgress(float progress) {
+    _videoProgress = progress;
+    if (Engine().prefs != nullptr) {
+        Engine().prefs->SetFloat(kVideoProgressKey, progress);
+    }
+}
+
+void DataManager::SaveButtonProgress(int buttonProgress) {
+    _buttonProgress = static_cast<vc::ButtonProgressEnum>(buttonProgress);
+    WriteInt(kButtonProgressKey, buttonProgress);
+}
+
+void DataManager::SaveLastOpenedRoom(RoomEnum room) {
+    _lastOpenedRoom = room;
+    WriteInt(kLastOpenedRoomKey, EnumToInt(room));
+}
+
+void DataManager::SetPreviousRoom(RoomEnum room) {
+    _previousRoom = room;
+    WriteInt(kPreviousRoomKey, EnumToInt(room));
+}
+
+void DataManager::SaveCollabBlogger(BloggersEnum blogger) {
+    _collabBlogger = blogger;
+    WriteInt(kCollabBloggerKey, EnumToInt(blogger));
+}
+
+void DataManager::SetCollaborationState(bool isCollaboration) {
+    _isCollaboration = isCollaboration;
+    WriteInt(kCollaborationStateKey, isCollaboration ? 1 : 0);
+}
+
+void DataManager::SaveLastExit(std::string_view dateTime) {
+    if (Engine().prefs != nullptr) {
+        Engine().prefs->SetString(kLastExitKey, dateTime);
+    }
+}
+
+}  // namespace vc
