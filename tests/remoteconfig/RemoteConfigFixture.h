@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/events/MainThreadQueue.h"
 #include "engine/log/Log.h"
 #include "engine/scene/EngineContext.h"

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
@@ -302,6 +303,15 @@ private:
 HttpRemoteConfigService::HttpRemoteConfigService(engine::MainThreadQueue& mainThread,
                                                  HttpRemoteConfigSettings settings)
     : _mainThread(mainThread), _settings(std::move(settings)) {
+    // curl reads 0 as "no timeout" and -1 as "endless redirects"; neither may happen here.
+    const HttpRemoteConfigSettings defaults;
+    if (_settings.connectTimeoutMs <= 0) {
+        _settings.connectTimeoutMs = defaults.connectTimeoutMs;
+    }
+    if (_settings.totalTimeoutMs <= 0) {
+        _settings.totalTimeoutMs = defaults.totalTimeoutMs;
+    }
+    _settings.maxRedirects = std::clamp(_settings.maxRedirects, 0L, 10L);
     if (_settings.url.empty()) {
         return;
     }

@@ -18,6 +18,7 @@ namespace vc::platform {
 struct HttpRemoteConfigSettings {
     // http://, https:// or file://. Anything else leaves the service unreachable.
     std::string url;
+    // Non-positive timeouts fall back to these defaults; redirects are capped at 10.
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 10000;
     long maxRedirects = 3;
