@@ -120,18 +120,22 @@ struct Screen {
     }
 };
 
+// The UI's share of one frame: update (layout, scrolling), one hit test, the draw list.
+void UIFrame(Screen& screen, DrawList& list, int frame) {
+    screen.tree.Update(1.0f / 60.0f);
+    Vector2 pointer{static_cast<float>(100 + (frame * 37) % 900), 400.0f + (frame % 7) * 150};
+    benchmark::DoNotOptimize(screen.tree.HitTest(pointer));
+    screen.tree.BuildDrawList(list);
+    benchmark::DoNotOptimize(list.Size());
+}
+
 // A frame in which nothing changes: the cached transforms are reused and layout is skipped.
 void BM_UIFrameSteady(benchmark::State& state) {
     Screen screen;
     DrawList list;
     int frame = 0;
     for (auto _ : state) {
-        screen.tree.Update(1.0f / 60.0f);
-        Vector2 pointer{static_cast<float>(100 + (frame * 37) % 900), 400.0f + (frame % 7) * 150};
-        benchmark::DoNotOptimize(screen.tree.HitTest(pointer));
-        screen.tree.BuildDrawList(list);
-        benchmark::DoNotOptimize(list.Size());
-        ++frame;
+        UIFrame(screen, list, frame++);
     }
     state.counters["elements"] = static_cast<double>(CountElements(screen.tree.Root()));
     state.counters["commands"] = static_cast<double>(list.Size());
@@ -151,12 +155,7 @@ void BM_UIFrameChanging(benchmark::State& state) {
         if (screen.list->Velocity().y == 0.0f) {
             screen.list->SetVelocity({0.0f, frame % 2 == 0 ? 800.0f : -800.0f});
         }
-        screen.tree.Update(1.0f / 60.0f);
-        Vector2 pointer{static_cast<float>(100 + (frame * 37) % 900), 400.0f + (frame % 7) * 150};
-        benchmark::DoNotOptimize(screen.tree.HitTest(pointer));
-        screen.tree.BuildDrawList(list);
-        benchmark::DoNotOptimize(list.Size());
-        ++frame;
+        UIFrame(screen, list, frame++);
     }
     state.counters["elements"] = static_cast<double>(CountElements(screen.tree.Root()));
 }

@@ -512,20 +512,29 @@ bool Related(const UIElement& a, const UIElement& b) {
 }
 }  // namespace
 
-InputOutcome UITree::Tap(std::string_view path) {
+InputOutcome UITree::Aim(std::string_view path, Vector2& centre, UIElement*& hit) {
     UIElement* element = Find(path);
     if (InputOutcome check = CheckReachable(element, path); !check) {
         return check;
     }
     PointerCancel();
     RunLayout();
-    Vector2 centre = element->Transform().WorldCenter();
-    UIElement* hit = HitTest(centre);
+    centre = element->Transform().WorldCenter();
+    hit = HitTest(centre);
     if (hit == nullptr) {
         return {InputResult::Missed, std::string(path)};
     }
     if (!Related(*hit, *element)) {
         return {InputResult::Covered, hit->Path()};
+    }
+    return {};
+}
+
+InputOutcome UITree::Tap(std::string_view path) {
+    Vector2 centre;
+    UIElement* hit = nullptr;
+    if (InputOutcome aim = Aim(path, centre, hit); !aim) {
+        return aim;
     }
     UIElement* receiver = PressReceiver(hit);
     if (receiver == nullptr) {
@@ -543,19 +552,10 @@ InputOutcome UITree::Tap(std::string_view path) {
 }
 
 InputOutcome UITree::Drag(std::string_view path, float dx, float dy, int steps) {
-    UIElement* element = Find(path);
-    if (InputOutcome check = CheckReachable(element, path); !check) {
-        return check;
-    }
-    PointerCancel();
-    RunLayout();
-    Vector2 start = element->Transform().WorldCenter();
-    UIElement* hit = HitTest(start);
-    if (hit == nullptr) {
-        return {InputResult::Missed, std::string(path)};
-    }
-    if (!Related(*hit, *element)) {
-        return {InputResult::Covered, hit->Path()};
+    Vector2 start;
+    UIElement* hit = nullptr;
+    if (InputOutcome aim = Aim(path, start, hit); !aim) {
+        return aim;
     }
     if (DragHandler(hit) == nullptr) {
         return {InputResult::NoReceiver, std::string(path)};

@@ -130,6 +130,8 @@ private:
     void CollectLayersFrom(UIElement& element, bool underCanvas);
     UIElement* HitInSubtree(UIElement& element, Vector2 position, bool canvasLayer);
     InputOutcome CheckReachable(UIElement* element, std::string_view path);
+    // Finds the element, checks it can be reached and hit-tests its centre.
+    InputOutcome Aim(std::string_view path, Vector2& centre, UIElement*& hit);
 
     // Rules shared by hit testing and drawing.
     // Skipped by its parent's layer: drawn as a layer of its own, or hidden by its canvas.
