@@ -7,6 +7,10 @@
 #include "engine/ui/UITree.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/IdleManager.h"
+#include "game/Managers/ServicesStarter.h"
+#include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/Utils/RewardCalculator.h"
 
 namespace vc {
 namespace {
@@ -15,6 +19,7 @@ GameScene* g_current = nullptr;
 
 GameScene::GameScene(engine::EngineContext& engine) : _engine(&engine) {
     g_current = this;
+    RemoteConfigManager::ResetClassState();
     CreateComponents();
     WireReferences();
 }
@@ -40,9 +45,17 @@ void GameScene::Add(engine::Component& component) {
 void GameScene::CreateComponents() {
     Create(_gameManager);
     Create(_dataManager);
+    Create(_remoteConfigManager);
+    Create(_servicesStarter);
+    Create(_rewardCalculator);
+    Create(_idleManager);
 }
 
-void GameScene::WireReferences() {}
+void GameScene::WireReferences() {
+    _servicesStarter->_remoteConfigManager = _remoteConfigManager.get();
+    _rewardCalculator->_idleManager = _idleManager.get();
+    _idleManager->_dataManager = _dataManager.get();
+}
 
 void GameScene::Begin() {
     if (_started) {

@@ -10,6 +10,10 @@ namespace vc {
 
 class DataManager;
 class GameManager;
+class IdleManager;
+class RemoteConfigManager;
+class RewardCalculator;
+class ServicesStarter;
 
 // The composition root: creates every component, sets their references, runs every Awake
 // before any Start, then steps frames. One scene is current at a time; the Instance accessors
@@ -60,6 +64,10 @@ private:
     // Components, in creation order.
     std::unique_ptr<GameManager> _gameManager;
     std::unique_ptr<DataManager> _dataManager;
+    std::unique_ptr<RemoteConfigManager> _remoteConfigManager;
+    std::unique_ptr<ServicesStarter> _servicesStarter;
+    std::unique_ptr<RewardCalculator> _rewardCalculator;
+    std::unique_ptr<IdleManager> _idleManager;
 
     std::vector<engine::Component*> _components;
     double _fixedAccumulator = 0.0;
