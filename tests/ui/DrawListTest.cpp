@@ -56,6 +56,7 @@ TEST(DrawListTest, BackToFrontAcrossCanvasesAndSiblings) {
     Sprite(tree.Root(), "hidden", {0, 0, 100, 100}).Add<Canvas>().SetEnabled(false);
     Sprite(tree.Root(), "off", {0, 0, 100, 100}).SetActive(false);
     Sprite(tree.Root(), "outside", {2000, 0, 100, 100});
+    Sprite(tree.Root(), "inverted", {0, 0, -100, 100});
     DrawList list;
     tree.BuildDrawList(list);
     EXPECT_EQ(Describe(list), "low lowChild mid top ");

@@ -1,5 +1,8 @@
+#include <type_traits>
 #include <vector>
 
+#include "engine/math/Affine2.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,10 @@ TEST(RichTextPlain, KeepsTagsAsText) {
     EXPECT_EQ(runs[0].text, "<b>x</b>");
     EXPECT_FALSE(runs[0].bold);
 }
+
+static_assert(std::is_trivially_copyable_v<Color> && std::is_trivially_copyable_v<Vector2> &&
+              std::is_trivially_copyable_v<Vector3> && std::is_trivially_copyable_v<Rect> &&
+              std::is_trivially_copyable_v<Affine2>);
 
 TEST(ColorTest, HexParsingAndPrinting) {
     EXPECT_EQ(Color::FromHex("#FF8000").ToHexRGB(), "FF8000");

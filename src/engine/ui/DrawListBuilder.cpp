@@ -58,7 +58,8 @@ void DrawListBuilder::DrawElement(UIElement& element, float alpha, const Rect& c
     }
     const RectTransform& t = element.Transform();
     Rect bounds = t.WorldRect();
-    bool visible = bounds.Overlaps(clip) && bounds.width > 0.0f && bounds.height > 0.0f;
+    Rect local = t.LocalRect();  // a collapsed or inverted rectangle shows nothing
+    bool visible = local.width > 0.0f && local.height > 0.0f && bounds.Overlaps(clip);
     if (visible) {
         float rotation = 0.0f;
         float scale = 1.0f;
