@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIElement.h"
 #include "engine/ui/UIEvent.h"
 
 namespace vc::engine {
@@ -16,6 +17,11 @@ public:
 
 protected:
     void OnClick() override { onClick.Invoke(); }
+
+private:
+    void CopyTo(UIElement& target, const CloneMap&) const override {
+        CopySelectable(target.Add<Button>());
+    }
 };
 
 }  // namespace vc::engine

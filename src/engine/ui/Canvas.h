@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/UIComponent.h"
+#include "engine/ui/UIElement.h"
 
 namespace vc::engine {
 
@@ -19,6 +20,12 @@ public:
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
 
 private:
+    void CopyTo(UIElement& target, const CloneMap&) const override {
+        Canvas& c = target.Add<Canvas>();
+        c._sortOrder = _sortOrder;
+        c._overrideSorting = _overrideSorting;
+    }
+
     int _sortOrder = 0;
     bool _overrideSorting = false;
 };

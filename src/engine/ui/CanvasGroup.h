@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/UIComponent.h"
+#include "engine/ui/UIElement.h"
 
 namespace vc::engine {
 
@@ -22,6 +23,13 @@ public:
     void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
 
 private:
+    void CopyTo(UIElement& target, const CloneMap&) const override {
+        CanvasGroup& c = target.Add<CanvasGroup>();
+        c._alpha = _alpha;
+        c._interactable = _interactable;
+        c._blocksRaycasts = _blocksRaycasts;
+    }
+
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;

@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/GraphicTypes.h"
 #include "engine/ui/UIComponent.h"
+#include "engine/ui/UIElement.h"
 
 namespace vc::engine {
 
@@ -50,6 +51,18 @@ public:
     void SetUvRect(const Rect& rect) { _uvRect = rect; }
 
 private:
+    void CopyTo(UIElement& target, const CloneMap&) const override {
+        Image& c = target.Add<Image>();
+        c._sprite = _sprite;
+        c._color = _color;
+        c._raycastTarget = _raycastTarget;
+        c._fill = _fill;
+        c._cornerRadius = _cornerRadius;
+        c._shadow = _shadow;
+        c._preserveAspect = _preserveAspect;
+        c._uvRect = _uvRect;
+    }
+
     std::string _sprite;
     vc::engine::Color _color;
     bool _raycastTarget = true;

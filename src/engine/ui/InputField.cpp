@@ -13,6 +13,16 @@ constexpr float kCaretBlinkSeconds = 0.53f;
 
 InputField::~InputField() = default;
 
+void InputField::CopyTo(UIElement& target, const CloneMap& map) const {
+    InputField& c = target.Add<InputField>();
+    CopySelectable(c);
+    c._text = _text;
+    c._placeholder = _placeholder;
+    c._characterLimit = _characterLimit;
+    c._textElement = map(_textElement.Get());
+    c._placeholderElement = map(_placeholderElement.Get());
+}
+
 void InputField::Assign(std::string text, bool notify) {
     if (_characterLimit > 0) {
         text.resize(Utf8::PrefixBytes(text, static_cast<std::size_t>(_characterLimit)));

@@ -52,6 +52,7 @@ protected:
 
 private:
     friend class UITree;
+    void CopyTo(UIElement& target, const CloneMap& map) const override;
     void Assign(std::string text, bool notify);
     void Refresh();
     void BlinkTick(float dt);

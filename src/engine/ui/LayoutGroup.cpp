@@ -89,6 +89,19 @@ void LayoutGroup::SetFitToContent(bool width, bool height) {
     Changed();
 }
 
+void LayoutGroup::CopySettings(LayoutGroup& to) const {
+    to._padding = _padding;
+    to._spacing = _spacing;
+    to._alignment = _alignment;
+    to._reverse = _reverse;
+    for (int axis = 0; axis < 2; ++axis) {
+        to._control[axis] = _control[axis];
+        to._expand[axis] = _expand[axis];
+        to._fit[axis] = _fit[axis];
+    }
+    to.Changed();
+}
+
 bool LayoutGroup::Arrange() {
     UIElement& self = Element();
     RectTransform& st = self.Transform();

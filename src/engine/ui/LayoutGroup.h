@@ -55,6 +55,9 @@ public:
 protected:
     explicit LayoutGroup(int axis) : _axis(axis) {}
 
+    // Copies this group's settings to another group of the same axis.
+    void CopySettings(LayoutGroup& to) const;
+
 private:
     void OnAttached() override;
     void OnDetaching() override;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIComponent.h"
+#include "engine/ui/UIElement.h"
 #include "engine/ui/UIEvent.h"
 
 namespace vc::engine {
@@ -23,6 +24,9 @@ public:
     UIEvent<const PointerEventData&> onBeginDrag;
     UIEvent<const PointerEventData&> onDrag;
     UIEvent<const PointerEventData&> onEndDrag;
+
+private:
+    void CopyTo(UIElement& target, const CloneMap&) const override { target.Add<PointerEvents>(); }
 };
 
 }  // namespace vc::engine

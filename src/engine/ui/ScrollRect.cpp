@@ -63,6 +63,21 @@ void ScrollRect::OnAttached() {
     _registered = true;
 }
 
+void ScrollRect::CopyTo(UIElement& target, const CloneMap& map) const {
+    ScrollRect& c = target.Add<ScrollRect>();
+    c._content = map(_content.Get());
+    if (UIElement* viewport = _viewport.Get()) {
+        c.SetViewport(map(viewport));
+    }
+    c._horizontal = _horizontal;
+    c._vertical = _vertical;
+    c._movement = _movement;
+    c._elasticity = _elasticity;
+    c._inertia = _inertia;
+    c._decelerationRate = _decelerationRate;
+    c._scrollSensitivity = _scrollSensitivity;
+}
+
 void ScrollRect::SetContent(UIElement* content) {
     _content = content;
     _velocity = {};

@@ -64,6 +64,7 @@ public:
 
 private:
     friend class UITree;
+    void CopyTo(UIElement& target, const CloneMap& map) const override;
     void OnAttached() override;
     void BeginDrag(Vector2 world);
     void Drag(Vector2 world);

@@ -33,6 +33,10 @@ protected:
     // Pointer reactions, called by the tree only while interactable.
     virtual void OnPress(Vector2 /*position*/) {}
     virtual void OnClick() {}
+    void CopySelectable(Selectable& to) const {
+        to._interactable = _interactable;
+        to._colors = _colors;
+    }
 
 private:
     bool _interactable = true;

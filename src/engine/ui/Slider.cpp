@@ -7,6 +7,19 @@
 
 namespace vc::engine {
 
+void Slider::CopyTo(UIElement& target, const CloneMap& map) const {
+    Slider& c = target.Add<Slider>();
+    CopySelectable(c);
+    c._minValue = _minValue;
+    c._maxValue = _maxValue;
+    c._value = _value;
+    c._wholeNumbers = _wholeNumbers;
+    c._direction = _direction;
+    c._fill = map(_fill.Get());
+    c._handle = map(_handle.Get());
+    c.UpdateVisuals();
+}
+
 float Slider::Clamp(float value) const {
     float lo = std::min(_minValue, _maxValue);
     float hi = std::max(_minValue, _maxValue);

@@ -46,6 +46,7 @@ protected:
 
 private:
     friend class UITree;
+    void CopyTo(UIElement& target, const CloneMap& map) const override;
     void SetFromPointer(Vector2 world);
     void Set(float value, bool notify);
     float Clamp(float value) const;

@@ -56,6 +56,20 @@ void Text::Invalidate() {
     }
 }
 
+void Text::CopyTo(UIElement& target, const CloneMap&) const {
+    Text& c = target.Add<Text>();
+    c._text = _text;
+    c._fontSize = _fontSize;
+    c._color = _color;
+    c._bold = _bold;
+    c._richText = _richText;
+    c._alignment = _alignment;
+    c._wrap = _wrap;
+    c._overflow = _overflow;
+    c._raycastTarget = _raycastTarget;
+    c.Invalidate();
+}
+
 const std::vector<TextRun>& Text::Runs() const {
     if (!_runsValid) {
         RichTextStyle style{_fontSize, _color, _bold};

@@ -46,6 +46,7 @@ public:
     Vector2 PreferredSize(float maxWidth = 0.0f) const;
 
 private:
+    void CopyTo(UIElement& target, const CloneMap& map) const override;
     void Invalidate();
 
     std::string _text;

@@ -11,6 +11,18 @@ Toggle::~Toggle() {
     }
 }
 
+void Toggle::CopyTo(UIElement& target, const CloneMap& map) const {
+    Toggle& c = target.Add<Toggle>();
+    CopySelectable(c);
+    c._isOn = _isOn;
+    c.SetGraphic(map(_graphic.Get()));
+    if (_group != nullptr) {
+        // A group inside the template is the copy's group; one outside is shared.
+        UIElement* groupElement = map(&_group->Element());
+        c.SetGroup(groupElement == &_group->Element() ? _group : &groupElement->Add<ToggleGroup>());
+    }
+}
+
 void Toggle::SetIsOn(bool on) {
     Apply(on, true);
 }

@@ -32,6 +32,7 @@ protected:
 
 private:
     friend class ToggleGroup;
+    void CopyTo(UIElement& target, const CloneMap& map) const override;
     void Apply(bool on, bool notify);
     void ShowGraphic();
 

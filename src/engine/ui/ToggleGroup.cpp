@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIElement.h"
 
 namespace vc::engine {
 
@@ -10,6 +11,10 @@ ToggleGroup::~ToggleGroup() {
     for (Toggle* toggle : _toggles) {
         toggle->_group = nullptr;
     }
+}
+
+void ToggleGroup::CopyTo(UIElement& target, const CloneMap&) const {
+    target.Add<ToggleGroup>()._allowSwitchOff = _allowSwitchOff;
 }
 
 Toggle* ToggleGroup::ActiveToggle() const {

@@ -23,6 +23,7 @@ public:
 
 private:
     friend class Toggle;
+    void CopyTo(UIElement& target, const CloneMap& map) const override;
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
     void TurnOthersOff(Toggle& on);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 namespace vc::engine {
 
@@ -29,6 +30,20 @@ enum class UIComponentKind : std::uint8_t {
 
 inline constexpr std::size_t kUIComponentKindCount =
     static_cast<std::size_t>(UIComponentKind::Count);
+
+// Maps the elements of a subtree being cloned to their copies; any other element maps to itself
+// (a copy keeps pointing at things outside the template).
+class CloneMap {
+public:
+    void Add(const UIElement* source, UIElement* copy) { _copies[source] = copy; }
+    UIElement* operator()(UIElement* source) const {
+        auto it = _copies.find(source);
+        return it != _copies.end() ? it->second : source;
+    }
+
+private:
+    std::unordered_map<const UIElement*, UIElement*> _copies;
+};
 
 // Base of everything attached to a UIElement. Created by UIElement::Add<T>() and owned by the
 // element. A disabled component behaves as if it were absent (a disabled Canvas hides its
@@ -59,6 +74,10 @@ protected:
 
 private:
     friend class UIElement;
+    // Adds the same kind of component to `target` with the same settings (event subscribers are
+    // not copied); element references are translated through `map`.
+    virtual void CopyTo(UIElement& target, const CloneMap& map) const = 0;
+
     UIElement* _element = nullptr;
     bool _enabled = true;
 };

@@ -120,6 +120,52 @@ bool UIElement::SetParent(UIElement& parent, bool keepWorldPosition) {
     return true;
 }
 
+UIElement* UIElement::Clone(UIElement& parent) const {
+    if (_parent == nullptr || parent._tree != _tree) {
+        Log::Warning("UIElement::Clone refused for " + Path());
+        return nullptr;
+    }
+    // Listed before anything is created, so cloning into this very subtree terminates.
+    std::vector<const UIElement*> sources;
+    std::vector<const UIElement*> pending{this};
+    while (!pending.empty()) {
+        const UIElement* e = pending.back();
+        pending.pop_back();
+        sources.push_back(e);
+        for (auto it = e->_children.rbegin(); it != e->_children.rend(); ++it) {
+            pending.push_back(it->get());
+        }
+    }
+    CloneMap map;
+    for (const UIElement* source : sources) {
+        UIElement* copyParent = source == this ? &parent : map(source->_parent);
+        UIElement& copy = copyParent->CreateChild(source->_name);
+        copy._active = source->_active;
+        const RectTransform& from = source->_transform;
+        RectTransform& to = copy._transform;
+        to._anchorMin = from._anchorMin;
+        to._anchorMax = from._anchorMax;
+        to._pivot = from._pivot;
+        to._anchoredPosition = from._anchoredPosition;
+        to._sizeDelta = from._sizeDelta;
+        to._localScale = from._localScale;
+        to._rotation = from._rotation;
+        map.Add(source, &copy);
+    }
+    // Components second: their references may point anywhere in the copy.
+    for (const UIElement* source : sources) {
+        UIElement* copy = map(const_cast<UIElement*>(source));
+        for (std::size_t kind = 0; kind < kUIComponentKindCount; ++kind) {
+            if (const UIComponent* component = source->_components[kind].get()) {
+                component->CopyTo(*copy, map);
+                copy->_components[kind]->SetEnabled(component->Enabled());
+            }
+        }
+    }
+    _tree->MarkLayoutDirty();
+    return map(const_cast<UIElement*>(this));
+}
+
 void UIElement::Destroy() {
     if (_parent == nullptr) {
         Log::Warning("The UI root cannot be destroyed");

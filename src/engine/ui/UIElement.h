@@ -43,6 +43,10 @@ public:
     // Moves this element (with its subtree) to the end of another parent's children. Refused
     // (false) for the root, for a parent inside this subtree and for another tree.
     bool SetParent(UIElement& parent, bool keepWorldPosition = false);
+    // Copies this element with its subtree and components (settings, not event subscribers) to
+    // the end of `parent`'s children and returns the copy. References between elements of the
+    // subtree point at the copies. The root cannot be cloned (null).
+    UIElement* Clone(UIElement& parent) const;
     // Removes this element and its subtree. The root cannot be destroyed.
     void Destroy();
     void DestroyChildren();
