@@ -224,8 +224,8 @@ TEST_F(DataManagerTest, AvailabilityCheck) {
 
 TEST_F(DataManagerTest, SoftShortfallIsTheRewardOfOneVideo) {
     RemoteConfigManager::ResetClassState();
+    RewardCalculator calculator;  // outlives the scene that holds it
     GameScene scene(t.Engine());
-    RewardCalculator calculator;
     scene.Add(calculator);
     Boot();
     RewardCalculator* instance = RewardCalculator::Instance();

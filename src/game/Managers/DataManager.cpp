@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/log/Log.h"
 #include "engine/storage/InvariantNumber.h"
@@ -157,6 +158,16 @@ void DataManager::WriteInt(std::string_view key, int value) {
     }
 }
 
+template <typename T>
+void DataManager::StoreInt(T& field, std::string_view key, T value) {
+    field = value;
+    if constexpr (std::is_enum_v<T>) {
+        WriteInt(key, EnumToInt(value));
+    } else {
+        WriteInt(key, value);
+    }
+}
+
 template <typename E>
 E DataManager::ReadEnum(std::string_view key, E defaultValue) const {
     return static_cast<E>(Engine().prefs->GetInt(key, EnumToInt(defaultValue)));
@@ -306,8 +317,7 @@ void DataManager::UnlockRoom(RoomEnum room) {
 }
 
 void DataManager::SetRoom(RoomEnum room) {
-    _currentRoom = room;
-    WriteInt(kCurrentRoomKey, EnumToInt(room));
+    StoreInt(_currentRoom, kCurrentRoomKey, room);
 }
 
 void DataManager::SetRoomLevel(RoomData& roomData, float level) {
@@ -449,18 +459,15 @@ void DataManager::SetRoomAchievementIsCollected(RoomEnum room, AchievementEventE
 // ---- Scalars ------------------------------------------------------------------------------
 
 void DataManager::CollectNextCalendarWeek() {
-    ++_calendarWeek;
-    WriteInt(kCalendarWeekKey, _calendarWeek);
+    StoreInt(_calendarWeek, kCalendarWeekKey, _calendarWeek + 1);
 }
 
 void DataManager::SetCalendarDayReward(int calendarDay) {
-    _calendarDay = calendarDay;
-    WriteInt(kCalendarDayKey, calendarDay);
+    StoreInt(_calendarDay, kCalendarDayKey, calendarDay);
 }
 
 void DataManager::SetCalendarCollectedTime(int collectedTime) {
-    _calendarTime = collectedTime;
-    WriteInt(kCalendarCollectedTimeKey, collectedTime);
+    StoreInt(_calendarTime, kCalendarCollectedTimeKey, collectedTime);
 }
 
 void DataManager::SetChannelName(std::string_view channelName) {
@@ -471,13 +478,11 @@ void DataManager::SetChannelName(std::string_view channelName) {
 }
 
 void DataManager::SetMostViewedTopic(TopicEnum topic) {
-    _mostViewedTopic = topic;
-    WriteInt(kMostViewedTopicKey, EnumToInt(topic));
+    StoreInt(_mostViewedTopic, kMostViewedTopicKey, topic);
 }
 
 void DataManager::SaveVideoTopic(TopicEnum topic) {
-    _videoTopic = topic;
-    WriteInt(kSelectedTopicKey, EnumToInt(topic));
+    StoreInt(_videoTopic, kSelectedTopicKey, topic);
 }
 
 void DataManager::SaveVideoProgress(float progress) {
@@ -493,18 +498,15 @@ void DataManager::SaveButtonProgress(int buttonProgress) {
 }
 
 void DataManager::SaveLastOpenedRoom(RoomEnum room) {
-    _lastOpenedRoom = room;
-    WriteInt(kLastOpenedRoomKey, EnumToInt(room));
+    StoreInt(_lastOpenedRoom, kLastOpenedRoomKey, room);
 }
 
 void DataManager::SetPreviousRoom(RoomEnum room) {
-    _previousRoom = room;
-    WriteInt(kPreviousRoomKey, EnumToInt(room));
+    StoreInt(_previousRoom, kPreviousRoomKey, room);
 }
 
 void DataManager::SaveCollabBlogger(BloggersEnum blogger) {
-    _collabBlogger = blogger;
-    WriteInt(kCollabBloggerKey, EnumToInt(blogger));
+    StoreInt(_collabBlogger, kCollabBloggerKey, blogger);
 }
 
 void DataManager::SetCollaborationState(bool isCollaboration) {

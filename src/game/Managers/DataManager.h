@@ -183,6 +183,9 @@ private:
     double ReadBalance(std::string_view key) const;
     void WriteBalance(std::string_view key, double value);
     void WriteInt(std::string_view key, int value);
+    // Sets the field and writes it to its key.
+    template <typename T>
+    void StoreInt(T& field, std::string_view key, T value);
     template <typename E>
     E ReadEnum(std::string_view key, E defaultValue) const;
 
