@@ -25,7 +25,7 @@ GameScene::GameScene(engine::EngineContext& engine) : _engine(&engine) {
 }
 
 GameScene::~GameScene() {
-    for (auto it = _components.rbegin(); it != _components.rend(); ++it) {
+    for (auto it = _owned.rbegin(); it != _owned.rend(); ++it) {
         (*it)->Destroy();
     }
     if (g_current == this) {
@@ -37,9 +37,13 @@ GameScene* GameScene::Current() {
     return g_current;
 }
 
-void GameScene::Add(engine::Component& component) {
+void GameScene::Register(engine::Component& component) {
     component.SetEngine(_engine);
     _components.push_back(&component);
+}
+
+void GameScene::Add(engine::Component& component) {
+    Register(component);
 }
 
 void GameScene::CreateComponents() {

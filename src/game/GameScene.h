@@ -44,7 +44,8 @@ public:
         return nullptr;
     }
 
-    // Adds a component the scene does not build itself (tests). Must be called before Begin.
+    // Adds a component the scene does not build itself (tests). Must be called before Begin;
+    // the caller keeps it alive while the scene runs and destroys it.
     void Add(engine::Component& component);
 
     engine::EngineContext& Engine() const { return *_engine; }
@@ -54,9 +55,11 @@ private:
     template <typename T>
     T& Create(std::unique_ptr<T>& slot) {
         slot = std::make_unique<T>();
-        Add(*slot);
+        Register(*slot);
+        _owned.push_back(slot.get());
         return *slot;
     }
+    void Register(engine::Component& component);
     void CreateComponents();
     void WireReferences();
 
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<IdleManager> _idleManager;
 
     std::vector<engine::Component*> _components;
+    std::vector<engine::Component*> _owned;
     double _fixedAccumulator = 0.0;
     bool _started = false;
 };
