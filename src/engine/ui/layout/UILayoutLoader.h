@@ -83,9 +83,11 @@ public:
     bool ReadText(const std::string& file, std::string& out) const;
     std::string Resolve(const std::string& file) const;
 
+    // The state of one load (internal).
+    class Builder;
+
 private:
     struct Store;
-    class Builder;
     const Theme& ThemeInUse() const;
 
     std::string _directory;
