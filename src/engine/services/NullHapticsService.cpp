@@ -1,0 +1,9 @@
+#include "engine/services/NullHapticsService.h"
+
+namespace vc::engine {
+
+void NullHapticsService::LightPulse() {
+    ++_pulseCount;
+}
+
+}  // namespace vc::engine
