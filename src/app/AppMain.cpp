@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/DesktopApp.h"
 #include "app/HeadlessDriver.h"
 #include "engine/log/Log.h"
 #include "platform/paths/Paths.h"
@@ -43,11 +44,13 @@ int RunApp(const AppOptions& options) {
     engine::Log::Configure(log);
     engine::Log::Info(std::string("Viewcount ") + Version() + " starting; data in " + dataDir);
 
+    if (!options.screenshotFile.empty()) {
+        return RunScreenshot(options, dataDir);
+    }
     if (options.headless) {
         return RunHeadless(options, dataDir);
     }
-    std::cerr << "viewcount: the window is not available in this build yet; use --headless\n";
-    return 2;
+    return RunDesktop(options, dataDir);
 }
 
 }  // namespace vc::app

@@ -2,19 +2,24 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioSynth.h"
+#include "engine/audio/NullAudioMixer.h"
 #include "engine/events/MainThreadQueue.h"
 #include "engine/format/Culture.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineRunner.h"
+#include "engine/services/NullAdsService.h"
 #include "engine/services/OfflineRemoteConfigService.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "platform/audio/SdlAudioMixer.h"
 #include "platform/http/HttpRemoteConfigService.h"
 
 namespace vc::app {
@@ -31,6 +36,8 @@ struct EngineServices::Owned {
     engine::TweenManager tweens;
     engine::UITree ui;
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
+    std::unique_ptr<engine::AudioMixer> audio;
+    std::unique_ptr<engine::AdsService> ads;
 };
 
 namespace {
@@ -76,6 +83,17 @@ EngineServices::EngineServices(const ServicesOptions& options)
     engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
     o.localization.Load(engine::Localization::DefaultDirectory());
     o.remoteConfig = MakeRemoteConfig(options.remoteConfigUrl, o.mainThread);
+    if (options.deviceAudio) {
+        o.audio = std::make_unique<platform::SdlAudioMixer>();
+    } else {
+        o.audio = std::make_unique<engine::NullAudioMixer>();
+    }
+    engine::AudioSynth::RegisterAll(*o.audio);
+    if (options.simulatedAds) {
+        o.ads = std::make_unique<engine::SimulatedAdsService>(o.ui, *o.routines, o.mainThread);
+    } else {
+        o.ads = std::make_unique<engine::NullAdsService>();
+    }
 
     _context.clock = o.clock.get();
     _context.routines = o.routines.get();
@@ -88,11 +106,15 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.tweens = &o.tweens;
     _context.ui = &o.ui;
     _context.remoteConfig = o.remoteConfig.get();
+    _context.audio = o.audio.get();
+    _context.ads = o.ads.get();
 }
 
 EngineServices::~EngineServices() {
-    // Routines may hold references into components and services; end them first.
+    // Services may hold routine handles; routines may hold references into services.
+    _owned->ads.reset();
     _owned->routines.reset();
+    _owned->audio.reset();
     _owned->remoteConfig.reset();
     _owned->saveFile.reset();
     _owned->prefs.reset();
@@ -101,6 +123,10 @@ EngineServices::~EngineServices() {
 
 bool EngineServices::StorageOpen() const {
     return _owned->database.IsOpen();
+}
+
+void EngineServices::SetTextMeasurer(const engine::TextMeasurer* measurer) {
+    _owned->ui.SetTextMeasurer(measurer);
 }
 
 }  // namespace vc::app

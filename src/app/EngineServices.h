@@ -10,7 +10,7 @@
 
 namespace vc::engine {
 class ManualClock;
-class Database;
+class TextMeasurer;
 }  // namespace vc::engine
 
 namespace vc::app {
@@ -21,7 +21,8 @@ struct ServicesOptions {
     bool manualClock = false;     // headless runs and tests
     std::optional<engine::WallTime> manualStart;
     std::optional<std::uint64_t> seed;
-    bool simulatedAds = true;  // false: adverts answer at once (headless)
+    bool simulatedAds = true;  // false: adverts complete at once (headless)
+    bool deviceAudio = false;  // true: SDL2_mixer output; false: a silent mixer
 };
 
 // Owns the engine services one run of the scene uses and exposes them as an EngineContext.
@@ -37,6 +38,8 @@ public:
     // Null unless the services run on a manual clock.
     engine::ManualClock* Manual() const { return _manual; }
     bool StorageOpen() const;
+    // Lays text out with the display's fonts (the default measures approximately).
+    void SetTextMeasurer(const engine::TextMeasurer* measurer);
     const std::string& DataDir() const { return _dataDir; }
 
 private:

@@ -23,6 +23,9 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::Boot() {
     _services = std::make_unique<EngineServices>(_options);
+    if (_measurer != nullptr) {
+        _services->SetTextMeasurer(_measurer);
+    }
     _scene = std::make_unique<GameScene>(_services->Context());
     _scene->Begin();
     _scene->Step(kFrameDelta);

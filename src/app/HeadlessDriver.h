@@ -39,6 +39,9 @@ public:
     // Reads commands until end of input or "quit"; returns the exit code.
     int Run(std::istream& in, std::ostream& out);
 
+    // Text layout for screenshots: the display's fonts instead of the approximate measure.
+    void SetTextMeasurer(const engine::TextMeasurer* measurer) { _measurer = measurer; }
+
     GameScene& Scene() const { return *_scene; }
     EngineServices& Services() const { return *_services; }
 
@@ -49,6 +52,7 @@ private:
     ServicesOptions _options;
     std::unique_ptr<EngineServices> _services;
     std::unique_ptr<GameScene> _scene;
+    const engine::TextMeasurer* _measurer = nullptr;
 };
 
 }  // namespace vc::app
