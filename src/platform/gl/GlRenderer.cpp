@@ -230,7 +230,7 @@ void GlRenderer::Render(const engine::DrawList& list) {
     }
 }
 
-void GlRenderer::UploadAtlas(const GlyphAtlas& atlas, std::vector<unsigned>& textures,
+void GlRenderer::UploadAtlas(GlyphAtlas& atlas, std::vector<unsigned>& textures,
                              std::vector<std::uint32_t>& generations, bool color) {
     int size = atlas.PageSize();
     GLenum format = color ? GL_RGBA : GL_RED;
@@ -264,7 +264,7 @@ void GlRenderer::UploadAtlas(const GlyphAtlas& atlas, std::vector<unsigned>& tex
             generations[p] = page.generation;
             ++_stats.textureUploads;
         }
-        const_cast<GlyphAtlas&>(atlas).MarkUploaded(p);
+        atlas.MarkUploaded(p);
     }
 }
 
@@ -354,6 +354,12 @@ void GlRenderer::Draw() {
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
+}
+
+void GlRenderer::Finish() const {
+    if (_gl) {
+        glFinish();
+    }
 }
 
 bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {

@@ -44,6 +44,8 @@ public:
                     const engine::Color& canvas);
     // Draws a list over what is already there (may be called more than once per frame).
     void Render(const engine::DrawList& list);
+    // Waits until the GPU has drawn everything (for timing).
+    void Finish() const;
     // The framebuffer as RGBA rows from top to bottom (read before presenting).
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
@@ -52,7 +54,7 @@ public:
     const UiTessellator& Tessellator() const { return _tessellator; }
 
 private:
-    void UploadAtlas(const GlyphAtlas& atlas, std::vector<unsigned>& textures,
+    void UploadAtlas(GlyphAtlas& atlas, std::vector<unsigned>& textures,
                      std::vector<std::uint32_t>& generations, bool color);
     void EnsureIndexCapacity(std::size_t quads);
     void Draw();

@@ -212,6 +212,11 @@ bool ShapeRasterizer::IsIcon(SpriteShape shape) {
     return shape != SpriteShape::Rect && shape != SpriteShape::Circle && shape != SpriteShape::Pill;
 }
 
+bool ShapeRasterizer::IsDisc(SpriteShape shape) {
+    return shape == SpriteShape::Check || shape == SpriteShape::Cross ||
+           shape == SpriteShape::Plus || shape == SpriteShape::Play || shape == SpriteShape::Person;
+}
+
 void ShapeRasterizer::Rasterize(const SpriteDef& sprite, int size, GlyphBitmap& out) {
     size = std::clamp(size, 4, 512);
     out.Resize(size, size, true);

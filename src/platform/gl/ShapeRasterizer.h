@@ -12,6 +12,8 @@ namespace vc::platform {
 // Rect, Circle and Pill are not icons: the renderer draws those directly at any size.
 struct ShapeRasterizer {
     static bool IsIcon(engine::SpriteShape shape);
+    // Icons drawn on a round badge (check, cross, plus, play, person).
+    static bool IsDisc(engine::SpriteShape shape);
     static void Rasterize(const engine::SpriteDef& sprite, int size, GlyphBitmap& out);
     // Identifies the icon's look (shape and colours) for the glyph cache.
     static std::uint32_t Fingerprint(const engine::SpriteDef& sprite);

@@ -264,8 +264,14 @@ void UiTessellator::Image(const DrawCommand& c, std::string_view sprite, QuadBat
         radius = q.hw;
     }
     radius = std::min(radius, std::min(q.shapeHw, q.shapeHh));
-    if (!textured || !def.IsEmoji()) {
-        Shadow(c, textured ? 0.0f : radius, out);
+    if (!textured) {
+        Shadow(c, radius, out);
+    } else if (!def.IsEmoji() && ShapeRasterizer::IsDisc(def.shape)) {
+        // A badge icon casts a round shadow the size of its disc.
+        DrawCommand disc = c;
+        float side = std::min(c.rect.width, c.rect.height) * 0.92f;
+        disc.rect = {c.rect.Center().x - side * 0.5f, c.rect.Center().y - side * 0.5f, side, side};
+        Shadow(disc, side * 0.5f * _scale, out);
     }
     if (c.color.a <= 0.0f) {
         return;

@@ -140,51 +140,53 @@ void BuildSelfTestScene(DrawList& list, const Theme& theme, const SelfTestSceneO
             true);
 
     // Channel card.
-    w.Box(SceneWriter::Top(36, 184, 1008, 250), w.C("surface"), theme.Radius("card"), "card");
-    w.Sprite(SceneWriter::Top(66, 214, 190, 190), "person", Color::White(), "icon");
-    w.Label(SceneWriter::Top(286, 210, 560, 80), "Viewcount TV", w.Size("title"), w.C("text"),
+    w.Box(SceneWriter::Top(36, 176, 1008, 240), w.C("surface"), theme.Radius("card"), "card");
+    w.Sprite(SceneWriter::Top(62, 201, 190, 190), "person", Color::White(), "icon");
+    w.Label(SceneWriter::Top(282, 196, 560, 80), "Viewcount TV", w.Size("title"), w.C("text"),
             TextAnchor::MiddleLeft, true);
-    w.Label(SceneWriter::Top(286, 286, 700, 56),
+    w.Label(SceneWriter::Top(282, 272, 700, 56),
             "<sprite name=Subcrisbers> 1.2M подписчиков  <color=#8C7E9E>· 48 videos</color>", 38,
             w.C("text"), TextAnchor::MiddleLeft);
-    w.Sprite(SceneWriter::Top(286, 362, 560, 40), "progress_track").preserveAspect = false;
-    DrawCommand& level = w.Sprite(SceneWriter::Top(286, 362, 560, 40), "progress_fill");
+    w.Sprite(SceneWriter::Top(282, 346, 560, 40), "progress_track").preserveAspect = false;
+    DrawCommand& level = w.Sprite(SceneWriter::Top(282, 346, 560, 40), "progress_fill");
     level.preserveAspect = false;
     level.fill = {ImageFillMethod::Horizontal, 0, true, 0.35f + 0.5f * phase};
-    w.Label(SceneWriter::Top(862, 350, 160, 64), "<b>Lv 7</b>", 40, w.C("secondary"),
+    w.Label(SceneWriter::Top(858, 334, 160, 64), "<b>Lv 7</b>", 40, w.C("secondary"),
             TextAnchor::MiddleCenter);
     for (int i = 0; i < 3; ++i) {
-        w.Sprite(SceneWriter::Top(880 + i * 50.0f, 206, 52, 52), i < 2 ? "star" : "star_empty");
+        w.Sprite(SceneWriter::Top(858 + i * 52.0f, 210, 52, 52), i < 2 ? "star" : "star_empty");
     }
 
     // Recording ring with a radial fill.
-    const float ring = 520.0f;
+    const float ring = 480.0f;
+    const float ringTop = 446.0f;
     float ringX = (W - ring) * 0.5f;
-    w.Sprite(SceneWriter::Top(ringX, 470, ring, ring), "circle", Color::White(), "floating");
-    w.Sprite(SceneWriter::Top(ringX + 24, 494, ring - 48, ring - 48), "circle",
+    w.Sprite(SceneWriter::Top(ringX, ringTop, ring, ring), "circle", Color::White(), "floating");
+    w.Sprite(SceneWriter::Top(ringX + 22, ringTop + 22, ring - 44, ring - 44), "circle",
              w.C("progress_track"));
-    DrawCommand& sweep =
-        w.Sprite(SceneWriter::Top(ringX + 24, 494, ring - 48, ring - 48), "circle", w.C("primary"));
+    DrawCommand& sweep = w.Sprite(SceneWriter::Top(ringX + 22, ringTop + 22, ring - 44, ring - 44),
+                                  "circle", w.C("primary"));
     sweep.fill = {ImageFillMethod::Radial360, 2, true, 0.2f + 0.7f * phase};
-    w.Sprite(SceneWriter::Top(ringX + 70, 540, ring - 140, ring - 140), "circle");
-    w.Sprite(SceneWriter::Top(ringX + 170, 585, 180, 180), "Topic_Music_Guitar");
-    w.Label(SceneWriter::Top(ringX, 780, ring, 70), "00:42 / 01:00", 54, w.C("text"),
+    w.Sprite(SceneWriter::Top(ringX + 66, ringTop + 66, ring - 132, ring - 132), "circle");
+    w.Sprite(SceneWriter::Top(ringX + 170, ringTop + 96, 140, 140), "Topic_Music_Guitar");
+    w.Label(SceneWriter::Top(ringX, ringTop + 244, ring, 70), "00:42 / 01:00", 54, w.C("text"),
             TextAnchor::MiddleCenter, true);
-    w.Label(SceneWriter::Top(ringX, 846, ring, 50), "Tap to speed up!", 34, w.C("text_muted"));
-    DrawCommand& ribbon = w.Sprite(SceneWriter::Top(ringX + 370, 486, 210, 74), "button_gold",
-                                   Color::White(), "button");
+    w.Label(SceneWriter::Top(ringX, ringTop + 308, ring, 44), "Tap to speed up!", 32,
+            w.C("text_muted"));
+    DrawCommand& ribbon = w.Sprite(SceneWriter::Top(ringX + 340, ringTop + 16, 210, 74),
+                                   "button_gold", Color::White(), "button");
     ribbon.rotation = -14.0f;
     ribbon.preserveAspect = false;
-    w.Label(SceneWriter::Top(ringX + 370, 486, 210, 74), "NEW! 🔥", 38, w.C("text"),
+    w.Label(SceneWriter::Top(ringX + 340, ringTop + 16, 210, 74), "NEW! 🔥", 38, w.C("text"),
             TextAnchor::MiddleCenter, true)
         .rotation = -14.0f;
-    w.Label(SceneWriter::Top(36, 1008, 1008, 70), "Запись видео… 🎬 <sprite name=Topic_Music>",
+    w.Label(SceneWriter::Top(36, 940, 1008, 70), "Запись видео… 🎬 <sprite name=Topic_Music>",
             w.Size("subtitle"), Color::White(), TextAnchor::MiddleCenter, true);
 
     // Topic cards in a clipped strip (the last ones run off the right edge).
-    w.Label(SceneWriter::Top(48, 1090, 700, 64), "Темы · Topics", w.Size("subtitle"), w.C("text"),
+    w.Label(SceneWriter::Top(48, 1020, 700, 64), "Темы · Topics", w.Size("subtitle"), w.C("text"),
             TextAnchor::MiddleLeft, true);
-    w.Label(SceneWriter::Top(700, 1090, 340, 64), "See all <sprite name=chevron>", 36,
+    w.Label(SceneWriter::Top(700, 1020, 340, 64), "See all <sprite name=chevron>", 36,
             w.C("secondary"), TextAnchor::MiddleRight, true);
     struct Topic {
         const char* icon;
@@ -196,33 +198,33 @@ void BuildSelfTestScene(DrawList& list, const Theme& theme, const SelfTestSceneO
                             {"Topic_Sport", "Sport", false},
                             {"Topic_Vlog", "Vlog", false},
                             {"Topic_Magic_Hat", "Magic", true}};
-    w.PushClip(SceneWriter::Top(0, 1150, W, 300));
+    w.PushClip(SceneWriter::Top(0, 1080, W, 300));
     for (int row = 0; row <= options.extraRows; ++row) {
         float shift = row * 8.0f;
         for (int i = 0; i < 5; ++i) {
-            TopicCard(w, 36 + i * 252.0f - shift, 1166, topics[i].icon, topics[i].label,
+            TopicCard(w, 36 + i * 252.0f - shift, 1096, topics[i].icon, topics[i].label,
                       topics[i].locked);
         }
     }
     w.PopClip();
 
     // Buttons.
-    w.Sprite(SceneWriter::Top(36, 1466, 620, 136), "button", Color::White(), "button")
+    w.Sprite(SceneWriter::Top(36, 1392, 620, 130), "button", Color::White(), "button")
         .preserveAspect = false;
-    w.Label(SceneWriter::Top(36, 1466, 620, 136), "Записать  <sprite name=Soft> 250",
+    w.Label(SceneWriter::Top(36, 1392, 620, 130), "Записать  <sprite name=Soft> 250",
             w.Size("button"), Color::White(), TextAnchor::MiddleCenter, true);
-    w.Sprite(SceneWriter::Top(680, 1466, 364, 136), "button_violet", Color::White(), "button")
+    w.Sprite(SceneWriter::Top(680, 1392, 364, 130), "button_violet", Color::White(), "button")
         .preserveAspect = false;
-    w.Label(SceneWriter::Top(680, 1466, 364, 136), "×2 <sprite name=ad>", w.Size("button"),
+    w.Label(SceneWriter::Top(680, 1392, 364, 130), "×2 <sprite name=ad>", w.Size("button"),
             Color::White(), TextAnchor::MiddleCenter, true);
 
     // A wrapped paragraph and a truncated line.
-    w.Box(SceneWriter::Top(36, 1630, 1008, 150), Color::White().WithAlpha(0.85f), 32);
-    w.Label(SceneWriter::Top(66, 1640, 948, 96),
+    w.Box(SceneWriter::Top(36, 1552, 1008, 136), Color::White().WithAlpha(0.85f), 32);
+    w.Label(SceneWriter::Top(64, 1562, 952, 84),
             "Снимай видео, набирай подписчиков и прокачивай комнату! Every tap speeds up the "
             "recording 🎉",
             32, w.C("text"), TextAnchor::UpperLeft);
-    DrawCommand& cut = w.Label(SceneWriter::Top(66, 1732, 948, 40),
+    DrawCommand& cut = w.Label(SceneWriter::Top(64, 1642, 952, 40),
                                "Income: <sprite name=Soft> 1.5K / sec · offline up to 2 h · "
                                "boosters x2 x3 and much, much more text that does not fit",
                                28, w.C("text_muted"), TextAnchor::MiddleLeft);
