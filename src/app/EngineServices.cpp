@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/events/MainThreadQueue.h"
@@ -35,6 +36,7 @@ struct EngineServices::Owned {
     engine::Localization localization;
     engine::TweenManager tweens;
     engine::UITree ui;
+    engine::AssetLoader assets;
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
     std::unique_ptr<engine::AudioMixer> audio;
     std::unique_ptr<engine::AdsService> ads;
@@ -108,6 +110,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.remoteConfig = o.remoteConfig.get();
     _context.audio = o.audio.get();
     _context.ads = o.ads.get();
+    _context.assets = &o.assets;
 }
 
 EngineServices::~EngineServices() {

@@ -1,13 +1,16 @@
 #include "game/GameScene.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/events/MainThreadQueue.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/EquipmentController.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
 #include "game/Utils/RewardCalculator.h"
@@ -53,12 +56,16 @@ void GameScene::CreateComponents() {
     Create(_servicesStarter);
     Create(_rewardCalculator);
     Create(_idleManager);
+    Create(_roomsManager);
+    Create(_equipmentController);
 }
 
 void GameScene::WireReferences() {
     _servicesStarter->_remoteConfigManager = _remoteConfigManager.get();
     _rewardCalculator->_idleManager = _idleManager.get();
     _idleManager->_dataManager = _dataManager.get();
+    _roomsManager->_dataManager = _dataManager.get();
+    _equipmentController->_dataManager = _dataManager.get();
 }
 
 void GameScene::Begin() {
@@ -80,6 +87,9 @@ void GameScene::Step(float unscaledDelta) {
     e.clock->BeginFrame(unscaledDelta);
     if (e.mainThread != nullptr) {
         e.mainThread->Drain();
+    }
+    if (e.assets != nullptr) {
+        e.assets->Update();
     }
     _fixedAccumulator += e.clock->DeltaTime();
     const double fixedStep = e.clock->FixedDeltaTime();

@@ -9,6 +9,8 @@
 namespace vc {
 
 class DataManager;
+class EquipmentController;
+class RoomsManager;
 class GameManager;
 class IdleManager;
 class RemoteConfigManager;
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<ServicesStarter> _servicesStarter;
     std::unique_ptr<RewardCalculator> _rewardCalculator;
     std::unique_ptr<IdleManager> _idleManager;
+    std::unique_ptr<RoomsManager> _roomsManager;
+    std::unique_ptr<EquipmentController> _equipmentController;
 
     std::vector<engine::Component*> _components;
     std::vector<engine::Component*> _owned;
