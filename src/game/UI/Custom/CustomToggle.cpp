@@ -1,0 +1,69 @@
+#include "game/UI/Custom/CustomToggle.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/UIElement.h"
+
+namespace vc {
+namespace {
+
+engine::Button* ButtonOf(const engine::ElementRef& ref) {
+    engine::UIElement* e = ref.Get();
+    return e != nullptr ? e->Get<engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+void CustomToggle::Awake() {
+    if (engine::Button* button = ButtonOf(_button)) {
+        _clickToken = button->onClick.Subscribe([this] { OnPressed(); });
+    }
+    if (engine::UIElement* graphic = _graphic.Get()) {
+        graphic->SetActive(_isOn);
+    }
+}
+
+void CustomToggle::OnDestroy() {
+    if (engine::Button* button = ButtonOf(_button)) {
+        button->onClick.Unsubscribe(_clickToken);
+    }
+    _clickToken = 0;
+}
+
+void CustomToggle::OnPressed() {
+    Apply(!_isOn);
+}
+
+void CustomToggle::SetState(bool isOn) {
+    Apply(isOn);
+}
+
+void CustomToggle::Apply(bool isOn) {
+    _isOn = isOn;
+    if (engine::UIElement* graphic = _graphic.Get()) {
+        graphic->SetActive(_isOn);
+    }
+    // A listener may add or remove listeners.
+    const std::vector<Listener> listeners = _callbacks;
+    for (const Listener& listener : listeners) {
+        if (listener.callback) {
+            listener.callback(_isOn);
+        }
+    }
+}
+
+CustomToggle::ListenerId CustomToggle::AddListener(Callback callback) {
+    _callbacks.push_back({++_nextId, std::move(callback)});
+    return _nextId;
+}
+
+void CustomToggle::RemoveListener(ListenerId id) {
+    auto it = std::find_if(_callbacks.begin(), _callbacks.end(),
+                           [id](const Listener& l) { return l.id == id; });
+    if (it != _callbacks.end()) {
+        _callbacks.erase(it);
+    }
+}
+
+}  // namespace vc

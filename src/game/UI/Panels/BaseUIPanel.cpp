@@ -1,0 +1,61 @@
+#include "game/UI/Panels/BaseUIPanel.h"
+
+#include "engine/localization/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UITree.h"
+#include "engine/ui/layout/UILayoutLoader.h"
+
+namespace vc {
+
+engine::Canvas* BaseUIPanel::SelfCanvas() const {
+    engine::UIElement* e = _selfCanvas.Get();
+    return e != nullptr ? e->Get<engine::Canvas>() : nullptr;
+}
+
+bool BaseUIPanel::IsCanvasEnable() const {
+    engine::Canvas* canvas = SelfCanvas();
+    return canvas != nullptr && canvas->Enabled();
+}
+
+void BaseUIPanel::OpenPanel() {
+    if (engine::Canvas* canvas = SelfCanvas()) {
+        canvas->SetEnabled(true);
+    }
+    PanelOpenedAction.Invoke();
+}
+
+void BaseUIPanel::ClosePanel() {
+    if (engine::Canvas* canvas = SelfCanvas()) {
+        canvas->SetEnabled(false);
+    }
+    PanelClosedAction.Invoke();
+}
+
+engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {
+    if (!HasEngine() || Engine().ui == nullptr) {
+        return nullptr;
+    }
+    engine::Localization* localization = Engine().localization;
+    engine::UILayoutLoader loader;
+    loader.SetLocalization(localization);
+    _layout = loader.LoadFile(file, Engine().ui->Root());
+    engine::UIElement* root = _layout.Root();
+    if (root != nullptr && !_selfCanvas && root->Get<engine::Canvas>() != nullptr) {
+        _selfCanvas = root;
+    }
+    if (localization != nullptr && _languageToken == 0 && !_layout.labels.empty()) {
+        _languageToken = localization->LanguageChanged.Subscribe(
+            [this, localization] { _layout.Relocalize(*localization); });
+    }
+    return root;
+}
+
+void BaseUIPanel::OnDestroy() {
+    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
+        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
+    }
+    _languageToken = 0;
+}
+
+}  // namespace vc

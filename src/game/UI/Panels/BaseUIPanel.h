@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/events/Action.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/ElementRef.h"
+#include "engine/ui/layout/UILayoutLoader.h"
+#include "game/Enums/UIPanelEnum.h"
+
+namespace vc::engine {
+class Canvas;
+class UIElement;
+}  // namespace vc::engine
+
+namespace vc {
+
+// A full or partial overlay, shown while its canvas is enabled. Opening an open panel raises
+// PanelOpenedAction again and closing a closed one PanelClosedAction again: listeners must
+// tolerate repeats.
+class BaseUIPanel : public engine::Component {
+public:
+    engine::Action<> PanelClosedAction;
+    engine::Action<> PanelOpenedAction;
+
+    UIPanelEnum PanelType() const { return _panelType; }
+    bool IsCanvasEnable() const;
+
+    virtual void OpenPanel();
+    virtual void ClosePanel();
+
+    // Overrides call this too: it stops following language changes.
+    void OnDestroy() override;
+
+    // Set in the scene: the element carrying the panel's canvas, and the panel's label.
+    engine::ElementRef _selfCanvas;
+    UIPanelEnum _panelType = UIPanelEnum::Default;
+
+protected:
+    BaseUIPanel() = default;
+
+    engine::Canvas* SelfCanvas() const;
+    // Builds content/ui/<file> under the UI root (the theme and labels of the engine); the root
+    // element is returned, and it becomes the panel's canvas when it has one and none is set.
+    // Its fixed labels follow language changes.
+    engine::UIElement* BuildLayout(const std::string& file);
+
+private:
+    engine::UILayoutResult _layout;
+    engine::SubscriptionToken _languageToken = 0;
+};
+
+}  // namespace vc

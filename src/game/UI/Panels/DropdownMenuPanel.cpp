@@ -1,0 +1,176 @@
+#include "game/UI/Panels/DropdownMenuPanel.h"
+
+#include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UITree.h"
+#include "engine/ui/layout/UILayoutLoader.h"
+#include "game/Managers/AudioManager.h"
+#include "game/Managers/GameManager.h"
+
+namespace vc {
+
+void DropdownMenuPanel::Awake() {
+    if (_dropdownItems.empty() && !_layoutFile.empty()) {
+        BuildFromLayout();
+    }
+    engine::UIElement* arrow = _openDropdownButton.Get();
+    if (auto* button = arrow != nullptr ? arrow->Get<engine::Button>() : nullptr) {
+        _clickToken = button->onClick.Subscribe([this] { OnArrowClicked(); });
+    } else {
+        engine::Log::Error("DropdownMenuPanel: no arrow button");
+    }
+    if (_gameManager != nullptr) {
+        const std::pair<engine::Action<>*, bool> reactions[] = {
+            {&_gameManager->PauseRecordAction, true},
+            {&_gameManager->ContinueRecordAction, false},
+            {&_gameManager->FinishRecordAction, true},
+            {&_gameManager->StartRecordAction, false},
+        };
+        for (const auto& [event, shown] : reactions) {
+            _recording.emplace_back(event, event->Subscribe([this, shown] { SetShown(shown); }));
+        }
+    }
+}
+
+void DropdownMenuPanel::OnDestroy() {
+    for (auto& [event, token] : _recording) {
+        event->Unsubscribe(token);
+    }
+    _recording.clear();
+    engine::UIElement* arrow = _openDropdownButton.Get();
+    if (auto* button = arrow != nullptr ? arrow->Get<engine::Button>() : nullptr) {
+        button->onClick.Unsubscribe(_clickToken);
+    }
+    _clickToken = 0;
+    StopMotion();
+}
+
+void DropdownMenuPanel::BuildFromLayout() {
+    if (!HasEngine() || Engine().ui == nullptr) {
+        return;
+    }
+    engine::UILayoutLoader loader;
+    loader.SetLocalization(Engine().localization);
+    engine::UIElement* root = loader.LoadFile(_layoutFile, Engine().ui->Root()).Root();
+    if (root == nullptr) {
+        return;
+    }
+    _menuObject = root;
+    if (engine::UIElement* items = root->Find("Items")) {
+        for (std::size_t i = 0; i < items->ChildCount(); ++i) {
+            _dropdownItems.emplace_back(items->Child(i));
+        }
+    }
+    _baseDropdownItemTransform = root->Find("Base");
+    _dropdownButtonTransform = root->Find("Arrow");
+    _openDropdownButton = root->Find("Arrow");
+}
+
+float DropdownMenuPanel::FoldedHeight() const {
+    engine::UIElement* base = _baseDropdownItemTransform.Get();
+    return base != nullptr ? base->Transform().AnchoredPosition().y : 0.0f;
+}
+
+void DropdownMenuPanel::SetShown(bool shown) {
+    if (engine::UIElement* menu = _menuObject.Get()) {
+        menu->SetActive(shown);
+    }
+}
+
+void DropdownMenuPanel::OnArrowClicked() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySound(SoundEnum::ButtonClick);
+    }
+    if (_isOpen) {
+        Fold();
+    } else {
+        Unfold();
+    }
+}
+
+void DropdownMenuPanel::StopMotion() {
+    if (HasEngine() && Engine().tweens != nullptr) {
+        Engine().tweens->KillTarget(this);
+    }
+}
+
+// A tap during a motion starts the other one from where things are; the stopped fold must not
+// hide items afterwards.
+void DropdownMenuPanel::Unfold() {
+    StopMotion();
+    const float folded = FoldedHeight();
+    for (std::size_t i = 0; i < _dropdownItems.size(); ++i) {
+        if (engine::UIElement* item = _dropdownItems[i].Get()) {
+            item->SetActive(true);
+        }
+        MoveHeight(_dropdownItems[i], folded - _step * static_cast<float>(i), false);
+    }
+    const float count = static_cast<float>(_dropdownItems.size());
+    MoveHeight(_dropdownButtonTransform, _step / -3.0f + count * _step * -0.5f, false);
+    Turn(_dropdownButtonTransform, _dropdownButtonRotation.z);
+    _isOpen = true;
+}
+
+void DropdownMenuPanel::Fold() {
+    StopMotion();
+    const float folded = FoldedHeight();
+    for (std::size_t i = 0; i < _dropdownItems.size(); ++i) {
+        MoveHeight(_dropdownItems[i], folded, i > 0);
+    }
+    MoveHeight(_dropdownButtonTransform, folded * 0.5f, false);
+    Turn(_dropdownButtonTransform, 0.0f);
+    _isOpen = false;
+}
+
+void DropdownMenuPanel::MoveHeight(const engine::ElementRef& element, float height,
+                                   bool hideAfter) {
+    if (!element || !HasEngine() || Engine().tweens == nullptr) {
+        return;
+    }
+    engine::ElementRef ref = element;
+    Engine()
+        .tweens
+        ->To(
+            [ref] {
+                engine::UIElement* e = ref.Get();
+                return e != nullptr ? e->Transform().AnchoredPosition().y : 0.0f;
+            },
+            [ref](float y) {
+                if (engine::UIElement* e = ref.Get()) {
+                    e->Transform().SetAnchoredPosition({e->Transform().AnchoredPosition().x, y});
+                }
+            },
+            height, _duration)
+        .SetTarget(this)
+        .OnComplete([ref, hideAfter] {
+            engine::UIElement* e = ref.Get();
+            if (hideAfter && e != nullptr) {
+                e->SetActive(false);
+            }
+        });
+}
+
+void DropdownMenuPanel::Turn(const engine::ElementRef& element, float degrees) {
+    if (!element || !HasEngine() || Engine().tweens == nullptr) {
+        return;
+    }
+    engine::ElementRef ref = element;
+    Engine()
+        .tweens
+        ->To(
+            [ref] {
+                engine::UIElement* e = ref.Get();
+                return e != nullptr ? e->Transform().Rotation() : 0.0f;
+            },
+            [ref](float angle) {
+                if (engine::UIElement* e = ref.Get()) {
+                    e->Transform().SetRotation(angle);
+                }
+            },
+            degrees, _duration)
+        .SetTarget(this);
+}
+
+}  // namespace vc
