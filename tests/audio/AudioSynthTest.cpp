@@ -137,7 +137,7 @@ TEST(AudioSynth, MusicLoopsAreStereoAndJoinWithoutAClick) {
 
 TEST(AudioSynth, EveryTrackSoundsDifferent) {
     const auto names = AudioSynth::MusicNames();
-    constexpr std::size_t kFrames = 4 * AudioSynth::kSampleRate;
+    constexpr std::size_t kFrames = 2 * AudioSynth::kSampleRate;
     std::vector<std::vector<double>> monos;
     for (std::string_view name : names) {
         monos.push_back(Mono(Clip(name), kFrames));

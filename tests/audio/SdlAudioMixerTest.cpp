@@ -15,14 +15,18 @@ using vc::platform::SdlAudioMixer;
 
 namespace {
 
-// Sets SDL_AUDIODRIVER for one test and puts the old value back.
+// Sets (or, with null, clears) SDL_AUDIODRIVER for one test and puts the old value back.
 class AudioDriverOverride {
 public:
     explicit AudioDriverOverride(const char* driver) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
             _old = old;
         }
-        setenv("SDL_AUDIODRIVER", driver, 1);
+        if (driver != nullptr) {
+            setenv("SDL_AUDIODRIVER", driver, 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
     }
     ~AudioDriverOverride() {
         if (_old) {
@@ -114,4 +118,18 @@ TEST(SdlAudioMixer, FallsBackToTheDummyDriverWithOneWarning) {
     EXPECT_EQ(log.Count("dummy driver"), 1);
     EXPECT_TRUE(mixer.RegisterClip("Loop", Loop()));
     EXPECT_TRUE(mixer.PlayMusic("Loop", false));
+}
+
+// Whatever the machine has (a real device, or none and then the dummy driver), the mixer runs.
+TEST(SdlAudioMixer, StartsWithTheSystemDefaultDriver) {
+    AudioDriverOverride driver(nullptr);
+    LogCapture log;
+    SdlAudioMixer mixer;
+    if (mixer.IsSilent()) {
+        GTEST_SKIP() << "SDL audio cannot start here";
+    }
+    EXPECT_FALSE(mixer.DriverName().empty());
+    EXPECT_EQ(log.Count("Audio:"), 1);
+    AudioSynth::RegisterAll(mixer);
+    EXPECT_TRUE(mixer.PlayEffect("CoinCollect"));
 }

@@ -8,14 +8,14 @@ namespace vc::engine {
 
 MixBuffer::MixBuffer(std::int64_t frames, int channels, bool looping)
     : _frames(std::max<std::int64_t>(frames, 1)),
-      _channels(channels),
       _looping(looping),
-      _samples(static_cast<std::size_t>(_frames * channels), 0.0f) {}
+      _planes(static_cast<std::size_t>(channels),
+              std::vector<float>(static_cast<std::size_t>(_frames), 0.0f)) {}
 
 void MixBuffer::Add(const std::vector<float>& sound, std::int64_t startFrame, float gain,
                     float pan) {
     float gains[2] = {gain, gain};
-    if (_channels == 2) {
+    if (_planes.size() == 2) {
         float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
         gains[0] = gain * std::cos(angle) * 1.41421356f;
         gains[1] = gain * std::sin(angle) * 1.41421356f;
@@ -41,19 +41,15 @@ void MixBuffer::Add(const std::vector<float>& sound, std::int64_t startFrame, fl
             position += skip;
             continue;
         }
-        std::size_t run = std::min<std::size_t>(sound.size() - read,
-                                                static_cast<std::size_t>(_frames - position));
-        // Restrict lets the compiler vectorise: the sound never lives inside the buffer.
-        float* __restrict out = _samples.data() + position * _channels;
-        const float* __restrict in = sound.data() + read;
-        if (_channels == 2) {
+        const std::size_t run = std::min<std::size_t>(sound.size() - read,
+                                                      static_cast<std::size_t>(_frames - position));
+        for (std::size_t c = 0; c < _planes.size(); ++c) {
+            // Restrict lets the compiler vectorise: the sound never lives inside the buffer.
+            float* __restrict out = _planes[c].data() + position;
+            const float* __restrict in = sound.data() + read;
+            const float g = gains[c];
             for (std::size_t i = 0; i < run; ++i) {
-                out[2 * i] += in[i] * gains[0];
-                out[2 * i + 1] += in[i] * gains[1];
-            }
-        } else {
-            for (std::size_t i = 0; i < run; ++i) {
-                out[i] += in[i] * gains[0];
+                out[i] += in[i] * g;
             }
         }
         read += run;
@@ -63,46 +59,59 @@ void MixBuffer::Add(const std::vector<float>& sound, std::int64_t startFrame, fl
 
 void MixBuffer::Normalise(float peak, float rms) {
     // Eight independent float sums per block, gathered in double: quick and accurate enough.
+    constexpr std::size_t kLanes = 8, kBlock = 4096;
     float maxAbs = 0.0f;
     double sumSquares = 0.0;
-    constexpr std::size_t kLanes = 8, kBlock = 4096;
-    for (std::size_t begin = 0; begin < _samples.size(); begin += kBlock) {
-        std::size_t end = std::min(_samples.size(), begin + kBlock);
-        float lanes[kLanes] = {};
-        float peaks[kLanes] = {};
-        std::size_t i = begin;
-        for (; i + kLanes <= end; i += kLanes) {
-            for (std::size_t k = 0; k < kLanes; ++k) {
-                float s = _samples[i + k];
-                lanes[k] += s * s;
-                peaks[k] = std::max(peaks[k], std::fabs(s));
+    for (const std::vector<float>& plane : _planes) {
+        for (std::size_t begin = 0; begin < plane.size(); begin += kBlock) {
+            const std::size_t end = std::min(plane.size(), begin + kBlock);
+            float lanes[kLanes] = {};
+            float peaks[kLanes] = {};
+            std::size_t i = begin;
+            for (; i + kLanes <= end; i += kLanes) {
+                for (std::size_t k = 0; k < kLanes; ++k) {
+                    lanes[k] += plane[i + k] * plane[i + k];
+                    peaks[k] = std::max(peaks[k], std::fabs(plane[i + k]));
+                }
             }
-        }
-        for (; i < end; ++i) {
-            lanes[0] += _samples[i] * _samples[i];
-            peaks[0] = std::max(peaks[0], std::fabs(_samples[i]));
-        }
-        for (std::size_t k = 0; k < kLanes; ++k) {
-            sumSquares += lanes[k];
-            maxAbs = std::max(maxAbs, peaks[k]);
+            for (; i < end; ++i) {
+                lanes[0] += plane[i] * plane[i];
+                peaks[0] = std::max(peaks[0], std::fabs(plane[i]));
+            }
+            for (std::size_t k = 0; k < kLanes; ++k) {
+                sumSquares += lanes[k];
+                maxAbs = std::max(maxAbs, peaks[k]);
+            }
         }
     }
     if (maxAbs <= 0.0f) {
         return;
     }
-    float currentRms = static_cast<float>(std::sqrt(sumSquares / _samples.size()));
-    float scale = std::min(peak / maxAbs, rms / currentRms);
-    for (float& s : _samples) {
-        s *= scale;
+    const double count = static_cast<double>(_frames) * static_cast<double>(_planes.size());
+    const float currentRms = static_cast<float>(std::sqrt(sumSquares / count));
+    const float scale = std::min(peak / maxAbs, rms / currentRms);
+    for (std::vector<float>& plane : _planes) {
+        for (float& s : plane) {
+            s *= scale;
+        }
     }
 }
 
 AudioClip MixBuffer::TakeClip(int sampleRate) {
     AudioClip clip;
     clip.sampleRate = sampleRate;
-    clip.channels = _channels;
-    clip.samples = std::move(_samples);
-    _samples.clear();
+    clip.channels = static_cast<int>(_planes.size());
+    if (_planes.size() == 1) {
+        clip.samples = std::move(_planes[0]);
+    } else {
+        clip.samples.resize(static_cast<std::size_t>(_frames) * _planes.size());
+        for (std::size_t c = 0; c < _planes.size(); ++c) {
+            for (std::size_t f = 0; f < static_cast<std::size_t>(_frames); ++f) {
+                clip.samples[f * _planes.size() + c] = _planes[c][f];
+            }
+        }
+    }
+    _planes.clear();
     return clip;
 }
 

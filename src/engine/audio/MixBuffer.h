@@ -22,9 +22,8 @@ public:
 
 private:
     std::int64_t _frames;
-    int _channels;
     bool _looping;
-    std::vector<float> _samples;
+    std::vector<std::vector<float>> _planes;  // one per channel: contiguous runs mix fastest
 };
 
 }  // namespace vc::engine

@@ -34,8 +34,8 @@ inline float Sine(const float* table, std::uint32_t phase) {
     return table[index] + (table[index + 1] - table[index]) * frac;
 }
 
-inline std::uint32_t PhaseStep(double hz) {
-    double cycles = hz / kRate;
+inline std::uint32_t PhaseStep(double hz, double rate = kRate) {
+    double cycles = hz / rate;
     cycles -= std::floor(cycles);
     return static_cast<std::uint32_t>(cycles * 4294967296.0);
 }
@@ -45,9 +45,9 @@ inline std::uint32_t CyclesToPhase(float cycles) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(cycles * 4294967296.0f));
 }
 
-inline float Decay(double seconds) {
+inline float Decay(double seconds, double rate = kRate) {
     // A non-positive time means no decay.
-    return seconds > 0.0 ? static_cast<float>(std::exp(-1.0 / (seconds * kRate))) : 1.0f;
+    return seconds > 0.0 ? static_cast<float>(std::exp(-1.0 / (seconds * rate))) : 1.0f;
 }
 
 struct Noise {
@@ -66,9 +66,9 @@ struct Svf {
     float ic1 = 0, ic2 = 0;
     float low = 0, band = 0;
 
-    void Set(float hz, float q) {
-        float g = std::tan(kPi * std::min(hz, 0.45f * static_cast<float>(kRate)) /
-                           static_cast<float>(kRate));
+    void Set(float hz, float q, double rate = kRate) {
+        const float r = static_cast<float>(rate);
+        float g = std::tan(kPi * std::min(hz, 0.45f * r) / r);
         k = 1.0f / q;
         a1 = 1.0f / (1.0f + g * (g + k));
         a2 = g * a1;
@@ -133,50 +133,54 @@ struct Envelope {
     float release;  // seconds, linear to silence after the gate
     float ring;     // minimum gate: struck instruments keep sounding this long
     float gain;     // loudness matching between timbres
+    bool halfRate;  // little above 5 kHz: made at 22.05 kHz and interpolated, for speed
 };
 
 // Index by Timbre.
 constexpr std::array<Envelope, 17> kEnvelopes{{
-    {0.002f, 0.0f, 1.0f, 0.06f, 0.0f, 1.6f},     // Pluck
-    {0.003f, 0.0f, 1.0f, 0.06f, 0.0f, 1.8f},     // PluckBass
-    {0.001f, 0.0f, 1.0f, 0.08f, 0.9f, 0.55f},    // Bell
-    {0.002f, 0.0f, 1.0f, 0.12f, 0.0f, 0.55f},    // EPiano
-    {0.002f, 0.0f, 1.0f, 0.22f, 0.0f, 0.5f},     // Piano
-    {0.001f, 0.0f, 1.0f, 0.05f, 0.45f, 0.7f},    // Marimba
-    {0.012f, 0.0f, 1.0f, 0.06f, 0.0f, 0.33f},    // Organ
-    {0.025f, 0.3f, 0.8f, 0.06f, 0.0f, 0.5f},     // Reed
-    {0.002f, 0.15f, 0.65f, 0.03f, 0.0f, 0.28f},  // SquareLead
-    {0.012f, 0.25f, 0.8f, 0.08f, 0.0f, 0.35f},   // SawLead
-    {0.35f, 0.0f, 1.0f, 0.6f, 0.0f, 0.3f},       // WarmPad
-    {0.45f, 0.0f, 1.0f, 0.8f, 0.0f, 0.45f},      // GlassPad
-    {0.06f, 0.0f, 1.0f, 0.15f, 0.0f, 0.9f},      // Voice
-    {0.06f, 0.0f, 1.0f, 0.12f, 0.0f, 0.55f},     // Flute
-    {0.004f, 0.4f, 0.6f, 0.05f, 0.0f, 0.75f},    // SubBass
-    {0.002f, 0.3f, 0.7f, 0.04f, 0.0f, 0.45f},    // SynthBass
-    {0.001f, 0.0f, 1.0f, 0.015f, 0.0f, 0.45f},   // ChipBass
+    {0.002f, 0.0f, 1.0f, 0.06f, 0.0f, 1.6f, false},     // Pluck
+    {0.003f, 0.0f, 1.0f, 0.06f, 0.0f, 1.8f, false},     // PluckBass
+    {0.001f, 0.0f, 1.0f, 0.08f, 0.9f, 0.55f, false},    // Bell
+    {0.002f, 0.0f, 1.0f, 0.12f, 0.0f, 0.55f, false},    // EPiano
+    {0.002f, 0.0f, 1.0f, 0.22f, 0.0f, 0.5f, true},      // Piano
+    {0.001f, 0.0f, 1.0f, 0.05f, 0.45f, 0.7f, false},    // Marimba
+    {0.012f, 0.0f, 1.0f, 0.06f, 0.0f, 0.33f, true},     // Organ
+    {0.025f, 0.3f, 0.8f, 0.06f, 0.0f, 0.5f, false},     // Reed
+    {0.002f, 0.15f, 0.65f, 0.03f, 0.0f, 0.28f, false},  // SquareLead
+    {0.012f, 0.25f, 0.8f, 0.08f, 0.0f, 0.35f, false},   // SawLead
+    {0.35f, 0.0f, 1.0f, 0.6f, 0.0f, 0.3f, true},        // WarmPad
+    {0.45f, 0.0f, 1.0f, 0.8f, 0.0f, 0.45f, true},       // GlassPad
+    {0.06f, 0.0f, 1.0f, 0.15f, 0.0f, 0.9f, false},      // Voice
+    {0.06f, 0.0f, 1.0f, 0.12f, 0.0f, 0.55f, true},      // Flute
+    {0.004f, 0.4f, 0.6f, 0.05f, 0.0f, 0.75f, true},     // SubBass
+    {0.002f, 0.3f, 0.7f, 0.04f, 0.0f, 0.45f, false},    // SynthBass
+    {0.001f, 0.0f, 1.0f, 0.015f, 0.0f, 0.45f, false},   // ChipBass
 }};
 
 static_assert(kEnvelopes.size() == static_cast<std::size_t>(Timbre::ChipBass) + 1);
 
 void ApplyEnvelope(std::vector<float>& buf, const Envelope& env, int gateFrames) {
     const int total = static_cast<int>(buf.size());
-    const int attack = std::max(1, SynthVoice::SecondsToFrames(env.attack));
+    const int gate = std::min(gateFrames, total);
+    const int attack = std::min(gate, std::max(1, SynthVoice::SecondsToFrames(env.attack)));
+    float level = 0.0f;
+    for (int i = 0; i < attack; ++i) {
+        level = static_cast<float>(i) / attack;
+        buf[i] *= level * env.gain;
+    }
     const float k = Decay(env.decay);
     float fall = 1.0f;  // decays from 1 towards 0 after the attack
-    float level = 0.0f;
-    const int gate = std::min(gateFrames, total);
-    for (int i = 0; i < gate; ++i) {
-        if (i < attack) {
-            level = static_cast<float>(i) / attack;
-        } else {
-            fall *= k;
-            level = env.sustain + (1.0f - env.sustain) * fall;
-        }
+    for (int i = attack; i < gate; ++i) {
+        fall *= k;
+        level = env.sustain + (1.0f - env.sustain) * fall;
         buf[i] *= level * env.gain;
     }
     const int release = total - gate;
+    float ramp = level * env.gain;
+    const float rampStep = release > 0 ? ramp / release : 0.0f;
     for (int i = gate; i < total; ++i) {
-        buf[i] *= level * env.gain * static_cast<float>(total - i) / release;
+        buf[i] *= ramp;
+        ramp = std::max(0.0f, ramp - rampStep);
     }
 }
 
@@ -234,20 +238,26 @@ void KarplusStrong(float hz, float brightness, float loopGain, float* out, int f
     }
 }
 
-// Sum of decaying sine partials; partials above 18 kHz are left out.
-void AddPartials(float hz, std::span<const Partial> partials, float stretch, float* out,
-                 int frames) {
+// Sum of decaying sine partials; partials near the Nyquist frequency are left out, and each
+// stops once it has faded below hearing.
+void AddPartials(float hz, std::span<const Partial> partials, float stretch, float* out, int frames,
+                 double rate = kRate) {
     const float* table = SineTable();
     for (std::size_t p = 0; p < partials.size(); ++p) {
         const Partial& partial = partials[p];
         float n = static_cast<float>(p + 1);
         float f = hz * partial.ratio * std::sqrt(1.0f + stretch * n * n);
-        if (f > 18000.0f) {
+        if (f > 0.4f * static_cast<float>(rate)) {
             continue;
         }
-        std::uint32_t phase = 0, step = PhaseStep(f);
-        float amp = partial.amplitude, k = Decay(partial.decay);
-        for (int i = 0; i < frames; ++i) {
+        std::uint32_t phase = 0, step = PhaseStep(f, rate);
+        const float k = Decay(partial.decay, rate);
+        float amp = partial.amplitude;
+        int end = frames;
+        if (k < 1.0f) {
+            end = std::min(frames, static_cast<int>(std::log(1e-4f) / std::log(k)) + 1);
+        }
+        for (int i = 0; i < end; ++i) {
             out[i] += amp * Sine(table, phase);
             phase += step;
             amp *= k;
@@ -281,12 +291,11 @@ struct Vibrato {
     std::uint32_t phase = 0, step = 0;
     float depth = 0, ramp = 0, rampStep = 0;
     int wait = 0;
-    Vibrato(float rateHz, float depthFraction, float delay, float rampSeconds)
-        : step(PhaseStep(rateHz) * kVibratoBlock),
+    Vibrato(float rateHz, float depthFraction, float delay, float rampSeconds, double rate = kRate)
+        : step(PhaseStep(rateHz, rate) * kVibratoBlock),
           depth(depthFraction),
-          rampStep(static_cast<float>(kVibratoBlock) /
-                   std::max(1, SynthVoice::SecondsToFrames(rampSeconds))),
-          wait(SynthVoice::SecondsToFrames(delay)) {}
+          rampStep(static_cast<float>(kVibratoBlock / std::max(1.0, rampSeconds * rate))),
+          wait(static_cast<int>(delay * rate)) {}
     float NextBlock() {
         if (wait > 0) {
             wait -= kVibratoBlock;
@@ -299,9 +308,10 @@ struct Vibrato {
     }
 };
 
-void Oscillate(Timbre timbre, float hz, float* out, int frames) {
+// Raw waveform of a timbre at the given sample rate (some are made at half rate, see below).
+void Oscillate(Timbre timbre, float hz, float* out, int frames, double rate) {
     const float* table = SineTable();
-    const float dt = static_cast<float>(hz / kRate);
+    const float dt = static_cast<float>(hz / rate);
     switch (timbre) {
         case Timbre::Pluck:
             KarplusStrong(hz, 0.55f, 0.996f, out, frames);
@@ -321,10 +331,10 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
                                                             {3, 0.32f, 0.7f},
                                                             {4, 0.2f, 0.5f},
                                                             {5, 0.12f, 0.35f}}};
-            AddPartials(hz, kPiano, 0.0003f, out, frames);
+            AddPartials(hz, kPiano, 0.0003f, out, frames, rate);
             Noise noise{SeedFor(hz, frames)};
             float lp = 0.0f;
-            const int hammer = std::min(frames, SynthVoice::SecondsToFrames(0.006));
+            const int hammer = std::min(frames, static_cast<int>(0.006 * rate));
             for (int i = 0; i < hammer; ++i) {
                 lp += 0.2f * (noise.Next() - lp);
                 out[i] += 0.6f * lp * (1.0f - static_cast<float>(i) / hammer);
@@ -334,14 +344,14 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
         case Timbre::Marimba: {
             static constexpr std::array<Partial, 3> kBar{
                 {{1.0f, 1.0f, 0.45f}, {3.9f, 0.35f, 0.07f}, {9.2f, 0.12f, 0.02f}}};
-            AddPartials(hz, kBar, 0.0f, out, frames);
+            AddPartials(hz, kBar, 0.0f, out, frames, rate);
             return;
         }
         case Timbre::Organ: {
             static constexpr std::array<float, 4> kDrawbars{1.0f, 0.5f, 0.3f, 0.15f};
-            Vibrato vib(6.0f, 0.003f, 0.0f, 0.05f);
+            Vibrato vib(6.0f, 0.003f, 0.0f, 0.05f, rate);
             std::uint32_t phase = 0, step = 0;
-            const std::uint32_t baseStep = PhaseStep(hz);
+            const std::uint32_t baseStep = PhaseStep(hz, rate);
             for (int i = 0; i < frames; ++i) {
                 if (i % kVibratoBlock == 0) {
                     step = static_cast<std::uint32_t>(baseStep * vib.NextBlock());
@@ -358,10 +368,10 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
         case Timbre::Reed:
         case Timbre::SquareLead: {
             const bool reed = timbre == Timbre::Reed;
-            Vibrato vib(5.0f, reed ? 0.004f : 0.005f, reed ? 0.15f : 0.2f, 0.2f);
+            Vibrato vib(5.0f, reed ? 0.004f : 0.005f, reed ? 0.15f : 0.2f, 0.2f, rate);
             BlepOsc osc{0.0f, dt};
             Svf lp;
-            lp.Set(std::min(hz * 5.0f, 5000.0f), 0.7f);
+            lp.Set(std::min(hz * 5.0f, 5000.0f), 0.7f, rate);
             for (int i = 0; i < frames; ++i) {
                 if (i % kVibratoBlock == 0) {
                     osc.step = dt * vib.NextBlock();
@@ -381,12 +391,12 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
             BlepOsc a{0.0f, dt * (bass ? 1.0f : 0.994f)}, b{0.37f, dt * 1.006f};
             Svf lp;
             float sweep = bass ? 2000.0f : 2500.0f;
-            const float k = std::pow(Decay(bass ? 0.06 : 0.2), 32.0f);
+            const float k = std::pow(Decay(bass ? 0.06 : 0.2, rate), 32.0f);
             const float base = hz * (bass ? 1.2f : 2.0f);
             const float q = bass ? 1.8f : 0.9f;
             for (int i = 0; i < frames; ++i) {
                 if ((i & 31) == 0) {
-                    lp.Set(base + sweep, q);
+                    lp.Set(base + sweep, q, rate);
                     sweep *= k;
                 }
                 float v = bass ? a.Saw() : 0.5f * (a.Saw() + b.Saw());
@@ -398,7 +408,7 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
         case Timbre::WarmPad: {
             BlepOsc a{0.0f, dt * 0.995f}, b{0.31f, dt}, c{0.67f, dt * 1.005f};
             Svf lp;
-            lp.Set(900.0f + hz, 0.7f);
+            lp.Set(900.0f + hz, 0.7f, rate);
             for (int i = 0; i < frames; ++i) {
                 lp.Tick((a.Saw() + b.Saw() + c.Saw()) * 0.33f);
                 out[i] = lp.low;
@@ -408,8 +418,8 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
         case Timbre::GlassPad: {
             float phase = 0.0f;
             std::uint32_t p2 = 0, p3 = 0, shimmer = 0;
-            const std::uint32_t s2 = PhaseStep(hz * 2.003), s3 = PhaseStep(hz * 3.0),
-                                ss = PhaseStep(0.4);
+            const std::uint32_t s2 = PhaseStep(hz * 2.003, rate), s3 = PhaseStep(hz * 3.0, rate),
+                                ss = PhaseStep(0.4, rate);
             for (int i = 0; i < frames; ++i) {
                 float tri = 4.0f * std::fabs(phase - 0.5f) - 1.0f;
                 phase += dt;
@@ -425,12 +435,12 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
             return;
         }
         case Timbre::Voice: {
-            Vibrato vib(5.2f, 0.006f, 0.12f, 0.3f);
+            Vibrato vib(5.2f, 0.006f, 0.12f, 0.3f, rate);
             BlepOsc osc{0.0f, dt};
             Svf f1, f2, f3;
-            f1.Set(730.0f, 6.0f);
-            f2.Set(1090.0f, 8.0f);
-            f3.Set(2440.0f, 10.0f);
+            f1.Set(730.0f, 6.0f, rate);
+            f2.Set(1090.0f, 8.0f, rate);
+            f3.Set(2440.0f, 10.0f, rate);
             for (int i = 0; i < frames; ++i) {
                 if (i % kVibratoBlock == 0) {
                     osc.step = dt * vib.NextBlock();
@@ -444,12 +454,12 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
             return;
         }
         case Timbre::Flute: {
-            Vibrato vib(5.0f, 0.004f, 0.2f, 0.3f);
+            Vibrato vib(5.0f, 0.004f, 0.2f, 0.3f, rate);
             Noise noise{SeedFor(hz, frames)};
             Svf breath;
-            breath.Set(hz, 3.0f);
+            breath.Set(hz, 3.0f, rate);
             std::uint32_t phase = 0, step = 0;
-            const std::uint32_t baseStep = PhaseStep(hz);
+            const std::uint32_t baseStep = PhaseStep(hz, rate);
             for (int i = 0; i < frames; ++i) {
                 if (i % kVibratoBlock == 0) {
                     step = static_cast<std::uint32_t>(baseStep * vib.NextBlock());
@@ -463,7 +473,7 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames) {
         }
         case Timbre::SubBass: {
             std::uint32_t phase = 0;
-            const std::uint32_t step = PhaseStep(hz);
+            const std::uint32_t step = PhaseStep(hz, rate);
             for (int i = 0; i < frames; ++i) {
                 out[i] = Sine(table, phase) + 0.25f * Sine(table, phase * 2);
                 phase += step;
@@ -538,7 +548,18 @@ void SynthVoice::RenderNote(Timbre timbre, float hz, float gateSeconds, std::vec
     const int gate = std::max(1, SecondsToFrames(std::max(gateSeconds, env.ring)));
     const int total = gate + std::max(1, SecondsToFrames(env.release));
     out.assign(static_cast<std::size_t>(total), 0.0f);
-    Oscillate(timbre, hz, out.data(), total);
+    if (env.halfRate) {
+        std::vector<float> low(static_cast<std::size_t>(total / 2 + 2), 0.0f);
+        Oscillate(timbre, hz, low.data(), static_cast<int>(low.size()), kRate / 2.0);
+        for (int i = 0, j = 0; i < total; i += 2, ++j) {
+            out[i] = low[j];
+            if (i + 1 < total) {
+                out[i + 1] = 0.5f * (low[j] + low[j + 1]);
+            }
+        }
+    } else {
+        Oscillate(timbre, hz, out.data(), total, kRate);
+    }
     ApplyEnvelope(out, env, gate);
 }
 

@@ -72,12 +72,12 @@ struct TrackRecipe {
     int bars;                 // loop length
     std::string_view chords;  // scale degree (0-6) of each bar's chord, repeating
     bool sevenths;
+    Groove groove;
     Timbre lead;
     Timbre chord;
     Timbre bass;
     ChordStyle chordStyle;
     BassStyle bassStyle;
-    Groove groove;
     float density;    // share of melody grid positions that start a note
     bool fastMelody;  // sixteenth-note melody grid instead of eighths
     float swing;      // delay of the off-beat eighths, as a share of an eighth
