@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/assets/SpriteRegistry.h"
@@ -131,8 +132,8 @@ void BuildSelfTestScene(DrawList& list, const Theme& theme, const SelfTestSceneO
 
     // Currencies and settings.
     CurrencyPill(w, 36, 306, "Soft", "12.5K", true);
-    CurrencyPill(w, 360, 250, "Hard", "340", true);
-    CurrencyPill(w, 628, 290, "Subcrisbers", "1.2M", false);
+    CurrencyPill(w, 358, 272, "Hard", "340", true);
+    CurrencyPill(w, 646, 272, "Subcrisbers", "1.2M", false);
     w.Sprite(SceneWriter::Top(936, 40, 108, 108), "circle", Color::White(), "button");
     w.Sprite(SceneWriter::Top(956, 60, 68, 68), "settings");
     w.Sprite(SceneWriter::Top(1004, 30, 50, 50), "badge");
@@ -251,6 +252,9 @@ void BuildSelfTestScene(DrawList& list, const Theme& theme, const SelfTestSceneO
 
 SelfTestResult RunRenderSelfTest(const SelfTestOptions& options) {
     SelfTestResult result;
+    // The hint only applies while the window is made; the previous choice is restored.
+    const char* previous = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string previousDriver = previous ? previous : "";
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
@@ -267,6 +271,11 @@ SelfTestResult RunRenderSelfTest(const SelfTestOptions& options) {
     display.fontDir = options.fontDir;
     DisplayFailure failure = DisplayFailure::None;
     std::unique_ptr<Display> screen = Display::Create(display, &sprites, &result.error, &failure);
+    if (previous) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, previousDriver.c_str());
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (!screen) {
         result.noContext = failure == DisplayFailure::NoWindow;
         return result;
