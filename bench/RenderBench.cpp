@@ -35,12 +35,17 @@ struct Content {
     }
 };
 
-std::unique_ptr<Display> OpenDisplay(const Content& content) {
+// A hidden offscreen window; null (and the benchmark skipped) when GL is unavailable.
+std::unique_ptr<Display> OpenDisplay(const Content& content, benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     DisplayOptions options;
     options.window.hidden = true;
     options.window.vsync = false;
-    return Display::Create(options, &content.sprites);
+    auto display = Display::Create(options, &content.sprites);
+    if (!display) {
+        state.SkipWithError("no OpenGL context");
+    }
+    return display;
 }
 
 void Frame(Display& display, const Content& content, const DrawList& list) {
@@ -54,9 +59,8 @@ void Frame(Display& display, const Content& content, const DrawList& list) {
 // Build, draw and present one full frame at 540 x 960 (software GL when run offscreen).
 void RenderFullFrame(benchmark::State& state) {
     Content content;
-    auto display = OpenDisplay(content);
+    auto display = OpenDisplay(content, state);
     if (!display) {
-        state.SkipWithError("no OpenGL context");
         return;
     }
     DrawList list;
@@ -79,9 +83,8 @@ BENCHMARK(RenderFullFrame)
 // The glyph cache on a steady screen: after the first frame everything should be a hit.
 void TextCacheSteadyScreen(benchmark::State& state) {
     Content content;
-    auto display = OpenDisplay(content);
+    auto display = OpenDisplay(content, state);
     if (!display) {
-        state.SkipWithError("no OpenGL context");
         return;
     }
     DrawList list;
@@ -102,9 +105,8 @@ BENCHMARK(TextCacheSteadyScreen)->Unit(benchmark::kMillisecond)->Iterations(30);
 void WindowStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Content content;
-        auto display = OpenDisplay(content);
+        auto display = OpenDisplay(content, state);
         if (!display) {
-            state.SkipWithError("no OpenGL context");
             return;
         }
         DrawList list;

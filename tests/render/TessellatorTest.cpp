@@ -162,3 +162,33 @@ TEST_F(TessellatorTest, FillsAndRotationReachTheVertices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TessellatorFallbackTest, WithoutFontsEmojiBecomeDiscsAndTextStillDraws) {
+    vc::platform::FontLibrary fonts;
+    fonts.Load({});  // nothing found: built-in font, no emoji
+    vc::platform::GlyphCache cache(256, 1);
+    vc::engine::SpriteRegistry sprites;
+    ASSERT_TRUE(sprites.Load(vc::engine::SpriteRegistry::DefaultPath()));
+    UiTessellator tessellator(fonts, cache, &sprites);
+    tessellator.SetFramebuffer(540, 960);
+    DrawList list;
+    list.Clear();
+    auto& image = list.Add(DrawCommandType::Image);
+    image.rect = {100, 100, 200, 200};
+    image.sprite = list.AddString("Hard");
+    vc::engine::TextRun run;
+    run.text = "OK";
+    auto& text = list.Add(DrawCommandType::Text);
+    text.rect = {0, 500, 1000, 100};
+    text.firstRun = list.AddRun(run);
+    text.runCount = 1;
+    QuadBatcher batcher;
+    tessellator.Build(list, batcher);
+    ASSERT_EQ(batcher.QuadCount(), 3u);
+    EXPECT_EQ(static_cast<int>(batcher.Vertices()[0].kind), static_cast<int>(QuadKind::Shape));
+    EXPECT_EQ(static_cast<int>(batcher.Vertices()[4].kind), static_cast<int>(QuadKind::Glyph));
+}
+
+}  // namespace
