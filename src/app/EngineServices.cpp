@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/SpriteRegistry.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/events/MainThreadQueue.h"
@@ -37,6 +38,7 @@ struct EngineServices::Owned {
     engine::TweenManager tweens;
     engine::UITree ui;
     engine::AssetLoader assets;
+    engine::SpriteRegistry sprites;
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
     std::unique_ptr<engine::AudioMixer> audio;
     std::unique_ptr<engine::AdsService> ads;
@@ -84,6 +86,8 @@ EngineServices::EngineServices(const ServicesOptions& options)
 
     engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
     o.localization.Load(engine::Localization::DefaultDirectory());
+    o.sprites.Load(engine::SpriteRegistry::DefaultPath());
+    o.ui.SetSpriteIndexNames(o.sprites.IndexNames());
     o.remoteConfig = MakeRemoteConfig(options.remoteConfigUrl, o.mainThread);
     if (options.deviceAudio) {
         o.audio = std::make_unique<platform::SdlAudioMixer>();
