@@ -2,9 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/EngineContext.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITree.h"
 #include "game/Enums/EnumInfo.h"
 #include "game/GameScene.h"
 #include "game/Managers/DataManager.h"
+#include "game/Modules/PopUpSystem/PopUpBucket.h"
+#include "game/Modules/PopUpSystem/PopUpUniversal.h"
 
 namespace vc::app {
 namespace {
@@ -28,12 +35,62 @@ nlohmann::json PlayerState(const DataManager& data) {
     };
 }
 
+bool Shown(const engine::UIElement& element) {
+    const auto* canvas = element.Get<engine::Canvas>();
+    return element.ActiveSelf() && (canvas == nullptr || canvas->Enabled());
+}
+
+// Buttons a player could press now: visible, under enabled surfaces, interactable.
+void CollectButtons(const engine::UIElement& element, nlohmann::json& out) {
+    if (!Shown(element)) {
+        return;
+    }
+    if (const auto* button = element.Get<engine::Button>(); button && button->IsInteractable()) {
+        out.push_back(element.Path());
+    }
+    for (const auto& child : element.Children()) {
+        CollectButtons(*child, out);
+    }
+}
+
+void CollectTexts(const engine::UIElement& element, nlohmann::json& out) {
+    if (!element.ActiveSelf()) {
+        return;
+    }
+    if (const auto* text = element.Get<engine::Text>(); text && !text->GetText().empty()) {
+        out.push_back(text->GetText());
+    }
+    for (const auto& child : element.Children()) {
+        CollectTexts(*child, out);
+    }
+}
+
+nlohmann::json PopUps(PopUpUniversal& popUps) {
+    nlohmann::json list = nlohmann::json::array();
+    for (PopUpEnum key : popUps.OpenPopUps()) {
+        nlohmann::json texts = nlohmann::json::array();
+        if (auto* canvas = popUps.GetPopUp(key).CanvasElement()) {
+            CollectTexts(*canvas, texts);
+        }
+        list.push_back({{"name", EnumName(key)}, {"texts", texts}});
+    }
+    return list;
+}
+
 }  // namespace
 
 std::string StateReport::Build(const GameScene& scene) {
     nlohmann::json state = nlohmann::json::object();
     if (const auto* data = scene.Find<DataManager>()) {
         state.update(PlayerState(*data));
+    }
+    if (auto* popUps = scene.Find<PopUpUniversal>()) {
+        state["PopUps"] = PopUps(*popUps);
+    }
+    if (const auto* ui = scene.Engine().ui) {
+        nlohmann::json buttons = nlohmann::json::array();
+        CollectButtons(ui->Root(), buttons);
+        state["Buttons"] = buttons;
     }
     return state.dump();
 }
