@@ -418,22 +418,28 @@ private:
             out = overlay;
             return true;
         }
-        Json base;
-        if (!Expand(*found, base, where, depth + 1)) {
-            out = overlay;
-            return true;
-        }
-        Json defaults = Json::object();
-        if (auto d = base.find("params"); d != base.end()) {
-            if (d->is_object()) {
-                defaults = *d;
-            }
-            base.erase("params");
+        // The user's parameters over the template's defaults; they also reach a template the
+        // template itself starts from.
+        Json templ = *found;
+        Json merged = Json::object();
+        if (auto d = templ.find("params"); d != templ.end() && d->is_object()) {
+            merged = *d;
         }
         for (const auto& [key, value] : params.items()) {
-            defaults[key] = value;
+            merged[key] = value;
         }
-        Substitute(base, defaults);
+        Json base;
+        if (templ.contains("template")) {
+            templ["params"] = merged;
+            if (!Expand(templ, base, where, depth + 1)) {
+                out = overlay;
+                return true;
+            }
+        } else {
+            templ.erase("params");
+            base = std::move(templ);
+        }
+        Substitute(base, merged);
         Merge(base, overlay, where);
         out = std::move(base);
         return true;
