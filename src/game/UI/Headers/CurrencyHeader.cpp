@@ -1,0 +1,148 @@
+#include "game/UI/Headers/CurrencyHeader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/format/Format.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
+#include "game/Enums/BoostersEnum.h"
+#include "game/Enums/SoundEnum.h"
+#include "game/Managers/AdsManager.h"
+#include "game/Managers/AudioManager.h"
+#include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/Utils/ShortScale.h"
+
+namespace vc {
+namespace {
+
+// Relevance runs from 0 to 10; the fire pictures share that range evenly.
+constexpr int kRelevanceRange = 10;
+
+template <typename C>
+C* ComponentOf(const engine::ElementRef& ref) {
+    engine::UIElement* e = ref.Get();
+    return e != nullptr ? e->Get<C>() : nullptr;
+}
+
+}  // namespace
+
+void CurrencyHeader::Awake() {
+    Prepare();
+}
+
+void CurrencyHeader::OnDestroy() {
+    UnbindFireButton();
+}
+
+// Runs again when the main screen hands over its strip, whichever of the two steps comes first.
+void CurrencyHeader::Prepare() {
+    const int count = static_cast<int>(_fireSprites.size());
+    _spriteStep = count > 0 ? kRelevanceRange / count : 0;
+    BindFireButton();
+}
+
+void CurrencyHeader::UnbindFireButton() {
+    if (engine::UIElement* e = _boundFireButton.Get()) {
+        if (auto* button = e->Get<engine::Button>()) {
+            button->onClick.Unsubscribe(_fireToken);
+        }
+    }
+    _fireToken = 0;
+    _boundFireButton = engine::ElementRef();
+}
+
+void CurrencyHeader::BindView(engine::UIElement* strip, std::vector<std::string> fireSprites) {
+    if (!fireSprites.empty()) {
+        _fireSprites = std::move(fireSprites);
+    }
+    if (strip == nullptr) {
+        engine::Log::Error("CurrencyHeader: no idle-speed strip to show");
+        return;
+    }
+    const auto find = [strip](std::string_view path) {
+        engine::UIElement* e = strip->Find(path);
+        if (e == nullptr) {
+            engine::Log::Error("CurrencyHeader: the idle-speed strip has no " + std::string(path));
+        }
+        return engine::ElementRef(e);
+    };
+    if (strip->Get<engine::CanvasGroup>() != nullptr) {
+        _canvasGroup = strip;
+    }
+    _trandFireButton = find("Fire");
+    _trandFireImage = find("Fire/Icon");
+    _trendsText = find("Fire/Trends/Text");
+    _idleText = find("Idle/Text");
+    Prepare();
+}
+
+void CurrencyHeader::BindFireButton() {
+    engine::Button* button = ComponentOf<engine::Button>(_trandFireButton);
+    if (button == nullptr || _boundFireButton == _trandFireButton) {
+        return;
+    }
+    UnbindFireButton();
+    _fireToken = button->onClick.Subscribe([this] { OnFireClicked(); });
+    _boundFireButton = _trandFireButton;
+}
+
+void CurrencyHeader::SetIdleInfo(double totalAccrual, double /*relevanceFactor*/) {
+    if (engine::Text* text = ComponentOf<engine::Text>(_idleText)) {
+        text->SetText(engine::Format::Composite(
+            kIdleFormat, ShortScale::ParseDouble(totalAccrual, ShortScale::DefaultPrecision,
+                                                 ShortScale::DefaultStartShortScale)));
+    }
+}
+
+void CurrencyHeader::UpdateRelevanceView(int relevance) {
+    engine::Image* image = ComponentOf<engine::Image>(_trandFireImage);
+    if (image != nullptr && !_fireSprites.empty()) {
+        const int last = static_cast<int>(_fireSprites.size()) - 1;
+        const int index = _spriteStep > 0 ? std::clamp(relevance / _spriteStep, 0, last) : 0;
+        image->SetSprite(_fireSprites[static_cast<std::size_t>(index)]);
+    }
+    if (engine::Text* text = ComponentOf<engine::Text>(_trendsText)) {
+        text->SetText(engine::Format::Composite(kTrendsFormat, relevance == 0 ? 1 : relevance));
+    }
+}
+
+void CurrencyHeader::OnFireClicked() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySound(SoundEnum::ButtonClick);
+    }
+    PopUpUniversal* popUps = PopUpUniversal::Instance();
+    if (popUps == nullptr) {
+        return;
+    }
+    popUps->GetPopUp(PopUpEnum::GetInTrends).Open().SetCallback([this](ButtonEnum button) {
+        OnTrendsAnswered(button);
+    });
+}
+
+void CurrencyHeader::OnTrendsAnswered(ButtonEnum button) {
+    if (button != ButtonEnum::Accept || _adsManager == nullptr) {
+        return;
+    }
+    _adsManager->ShowRewardVideo([this](bool success) { OnTrendsAdvertWatched(success); },
+                                 kTrendsPlacement, false, false);
+}
+
+void CurrencyHeader::OnTrendsAdvertWatched(bool success) {
+    if (success) {
+        StartTrendsBooster();
+    }
+}
+
+void CurrencyHeader::StartTrendsBooster() {
+    // Seam: the boosters controller (and the analytics hooks for the booster use and the
+    // watched advert) join the scene with the boosters. Until then the advert grants nothing.
+    engine::Log::Warning("CurrencyHeader: no boosters controller to start " +
+                         EnumName(BoostersEnum::GetInTrends_Moment));
+}
+
+}  // namespace vc

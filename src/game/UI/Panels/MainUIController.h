@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/events/Action.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/ui/ElementRef.h"
+#include "game/UI/Panels/BaseUIPanel.h"
+
+namespace vc::engine {
+class UIElement;
+}
+
+namespace vc {
+
+class BaseUIHeader;
+class CurrencyHeader;
+class GameManager;
+
+// The home screen over the room: round buttons for the calendar, equipment, achievements,
+// image and collaborations, the three header strips, and the tap area that speeds a recording
+// up while one runs.
+class MainUIController final : public BaseUIPanel {
+public:
+    static constexpr int _tapAmount = 1;
+    // The tap delay counter stops growing here; it only has to outgrow the tap delay.
+    static constexpr float kTapDelayCounterLimit = 100.0f;
+
+    engine::Action<> OpenCalendarAction;
+    engine::Action<> OpenImagePanelAction;
+    engine::Action<> OpenEquipmentAction;
+    engine::Action<> OpenAchievmentAction;
+    engine::Action<> CollaborationAction;
+    engine::Action<int> TapDoneAction;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OpenRoomInfoHeader();
+    void CloseRoomInfoHeader();
+    void OpenIdleSpeedHeader();
+    void CloseIdleSpeedHeader();
+    // Opens the room-task header when forced or when it has a task to show.
+    void OpenCompositeRoomTasksHeader(bool forceOpen);
+    void CloseCompositeRoomTasksHeader();
+    bool IsAllCompositeTaskDisabled() const;
+
+    void EnableRecordPanel(bool enable);
+    void EnableHintPanel(bool enable);
+
+    int TapForceMultiplier() const { return _tapForceMultiplier; }
+    // Values below 2 store 1: a tap always counts at least once.
+    void SetTapForceMultiplier(int value);
+    // The operator booster's tap; only while the tap area takes taps.
+    void OperatorTap();
+
+    bool IsTapInteractable() const;
+    float TapDelayCounter() const { return _tapDelayCounter; }
+
+    // Set in the scene.
+    GameManager* _gameManager = nullptr;
+    // Seams: the room header arrives with the rooms, the room-task header with the composite
+    // room tasks. Until then the slots stay empty and their operations do nothing.
+    BaseUIHeader* _roomInfoHeader = nullptr;
+    CurrencyHeader* _idleSpeedHeader = nullptr;
+    BaseUIHeader* _compositeRoomTaskHeader = nullptr;
+    std::string _layoutFile = "main_screen.json";
+    float _tapHitDelayTime = 3.0f;
+    float _tapMaxDelayAmount = 0.05f;
+
+    // From the layout (or set before Awake).
+    engine::ElementRef _openCalendarButton;
+    engine::ElementRef _openAchievementsButton;
+    engine::ElementRef _openImagePanelButton;
+    engine::ElementRef _openEquipmentPanelButton;
+    engine::ElementRef _collaborationButton;
+    engine::ElementRef _tapButton;
+    engine::ElementRef _tapHitPanel;
+    engine::ElementRef _recordPanel;
+    engine::ElementRef _raycastArea;
+
+private:
+    void BindLayout(engine::UIElement& root);
+    void BindButtons();
+    void SubscribeToRecording();
+    void OnTapPressed();
+    void SetRecordingInput(bool recording);
+    void RestartHint();
+    void StopHint();
+    engine::Routine HintTimer();
+    void PlayTapPulse();
+    void PulseHint(bool pulse);
+
+    int _tapForceMultiplier = 1;
+    float _tapDelayCounter = 0.0f;
+    engine::RoutineHandle _hintTimer;
+    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _buttonTokens;
+    engine::SubscriptionToken _startToken = 0;
+    engine::SubscriptionToken _finishToken = 0;
+    engine::SubscriptionToken _pauseToken = 0;
+    engine::SubscriptionToken _continueToken = 0;
+};
+
+}  // namespace vc
