@@ -1,0 +1,160 @@
+#include "game/UI/Headers/RelevanceUIController.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/format/Format.h"
+#include "engine/localization/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
+
+namespace vc {
+namespace {
+
+template <typename T>
+T* PartOf(const engine::ElementRef& ref) {
+    engine::UIElement* e = ref.Get();
+    return e != nullptr ? e->Get<T>() : nullptr;
+}
+
+}  // namespace
+
+std::string RelevanceUIController::DefaultContentPath() {
+    return std::string(VC_CONTENT_DIR) + "/ui/idle_relevance.json";
+}
+
+bool RelevanceUIController::LoadRanges(const std::string& path, std::vector<float>& ranges) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        engine::Log::Error("Relevance bar content " + path + ": cannot be read");
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseRanges(text.str(), path, ranges);
+}
+
+bool RelevanceUIController::ParseRanges(std::string_view json, std::string_view source,
+                                        std::vector<float>& ranges) {
+    const std::string where = "Relevance bar content " + std::string(source) + ": ";
+    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    const auto bar = doc.is_object() ? doc.find("relevanceBar") : doc.end();
+    const auto list = bar != doc.end() && bar->is_object() ? bar->find("ranges") : doc.end();
+    if (list == doc.end() || !list->is_array() || list->empty()) {
+        engine::Log::Error(where + "relevanceBar: ranges: expected a non-empty list of numbers");
+        return false;
+    }
+    std::vector<float> read;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& value = (*list)[i];
+        const float previous = read.empty() ? 0.0f : read.back();
+        if (!value.is_number() || value.get<double>() < previous || value.get<double>() > 1.0) {
+            engine::Log::Error(where + "relevanceBar: ranges[" + std::to_string(i) +
+                               "]: expected a fill amount from the previous one up to 1");
+            return false;
+        }
+        read.push_back(value.get<float>());
+    }
+    ranges = std::move(read);
+    return true;
+}
+
+void RelevanceUIController::Awake() {
+    if (_ranges.empty()) {
+        LoadRanges(_contentFile.empty() ? DefaultContentPath() : _contentFile, _ranges);
+    }
+}
+
+void RelevanceUIController::OnDestroy() {
+    _fillTween.Kill();
+    _punchTween.Kill(true);
+}
+
+void RelevanceUIController::BindBar(engine::UIElement& bar) {
+    _canvasGroup = &bar;
+    _xText = bar.Find("XText");
+    _additiveText = bar.Find("AdditiveText");
+    _fillImage = bar.Find("Track/Fill");
+    _trandFireImage = bar.Find("Fire");
+    if (!_xText && !_additiveText && !_fillImage) {
+        engine::Log::Error("RelevanceUIController: " + bar.Path() + " is not a relevance bar");
+    }
+}
+
+void RelevanceUIController::UpdateRelevanceView(int relevance) {
+    const int uncapped = _isInVideoRecord ? relevance + 1 : relevance;
+    const int n = std::min(uncapped, kMaxRelevance);
+    if (auto* x = PartOf<engine::Text>(_xText)) {
+        x->SetText(engine::Format::Composite(kXFormat, n));
+    }
+    int k = 0;
+    if (uncapped > 0) {
+        k = n >= 2 ? n : 1;
+        // A shorter list than the steps fills as far as it goes rather than reading past it.
+        if (!_ranges.empty()) {
+            AnimateFill(_ranges[std::min<std::size_t>(k, _ranges.size()) - 1]);
+        }
+    }
+    if (auto* additive = PartOf<engine::Text>(_additiveText)) {
+        if (HasEngine() && Engine().localization != nullptr) {
+            additive->SetText(Engine().localization->Localize(kRelevanceKey, k));
+        }
+        PunchAdditiveText();
+    }
+    if (engine::UIElement* fire = _trandFireImage.Get()) {
+        fire->SetActive(!_ranges.empty() && static_cast<std::size_t>(n) >= _ranges.size());
+    }
+}
+
+void RelevanceUIController::AnimateFill(float target) {
+    auto* image = PartOf<engine::Image>(_fillImage);
+    if (image == nullptr) {
+        return;
+    }
+    _fillTween.Kill();
+    if (!HasEngine() || Engine().tweens == nullptr) {
+        image->SetFillAmount(target);
+        return;
+    }
+    const engine::ElementRef ref = _fillImage;
+    _fillTween = Engine()
+                     .tweens
+                     ->To(
+                         [ref] {
+                             auto* i = PartOf<engine::Image>(ref);
+                             return i != nullptr ? i->FillAmount() : 0.0f;
+                         },
+                         [ref](const float& v) {
+                             if (auto* i = PartOf<engine::Image>(ref)) {
+                                 i->SetFillAmount(v);
+                             }
+                         },
+                         target, _sliderDuration)
+                     .SetTarget(image);
+}
+
+void RelevanceUIController::PunchAdditiveText() {
+    if (!HasEngine() || Engine().tweens == nullptr || !_additiveText) {
+        return;
+    }
+    // Ending the previous punch first puts the text back at its size, so punches never drift.
+    _punchTween.Kill(true);
+    const engine::ElementRef ref = _additiveText;
+    _punchTween = Engine().tweens->Punch(
+        [ref] { return ref ? ref->Transform().LocalScale() : engine::Vector3::One(); },
+        [ref](const engine::Vector3& v) {
+            if (ref) {
+                ref->Transform().SetLocalScale(v);
+            }
+        },
+        engine::Vector3{_textPunchForce, _textPunchForce, _textPunchForce}, _textPunchDuration,
+        _textPunchVibrato, 1.0f);
+}
+
+}  // namespace vc

@@ -1,0 +1,109 @@
+#include "game/UI/Panels/TopicInfoPanel.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIElement.h"
+#include "game/Managers/AudioManager.h"
+#include "game/SO/TopicBlockDataSO.h"
+
+namespace vc {
+namespace {
+
+template <typename T>
+T* PartOf(const engine::ElementRef& ref) {
+    engine::UIElement* e = ref.Get();
+    return e != nullptr ? e->Get<T>() : nullptr;
+}
+
+void Paint(const engine::ElementRef& image, const engine::Color& color) {
+    if (auto* i = PartOf<engine::Image>(image)) {
+        i->SetColor(color);
+    }
+}
+
+}  // namespace
+
+void TopicInfoPanel::TaskView::SetView(bool isCompleted, const std::string& message) const {
+    if (auto* toggle = PartOf<engine::Toggle>(_taskCheckmark)) {
+        toggle->SetIsOnWithoutNotify(isCompleted);
+    }
+    if (auto* text = PartOf<engine::Text>(_taskText)) {
+        text->SetText(message);
+    }
+}
+
+void TopicInfoPanel::TaskView::SetActive(bool active) const {
+    if (engine::UIElement* view = _view.Get()) {
+        view->SetActive(active);
+    }
+}
+
+void TopicInfoPanel::Awake() {
+    if (_views.empty() && !_layoutFile.empty()) {
+        if (engine::UIElement* root = BuildLayout(_layoutFile)) {
+            _backImage = root->Find("Card");
+            _headerBackImage = root->Find("Card/Header");
+            _labelText = root->Find("Card/Header/Label");
+            _closeInfoPanelButton = root->Find("Card/Close");
+            engine::UIElement* lines = root->Find("Card/Tasks");
+            for (std::size_t i = 0; lines != nullptr && i < lines->ChildCount(); ++i) {
+                engine::UIElement* line = lines->Child(i);
+                _views.push_back({line, line->Find("Check"), line->Find("Text")});
+            }
+        }
+    }
+    if (auto* button = PartOf<engine::Button>(_closeInfoPanelButton)) {
+        _closeToken = button->onClick.Subscribe([this] { OnCloseClick(); });
+    } else {
+        engine::Log::Error("TopicInfoPanel: no close button");
+    }
+    HideViews();
+}
+
+void TopicInfoPanel::OnDestroy() {
+    if (auto* button = PartOf<engine::Button>(_closeInfoPanelButton)) {
+        button->onClick.Unsubscribe(_closeToken);
+    }
+    BaseUIPanel::OnDestroy();
+}
+
+void TopicInfoPanel::ShowInfo(const std::string& label, const std::vector<TopicTaskInfo>& tasks,
+                              const TopicBlockDataSO* data) {
+    if (auto* text = PartOf<engine::Text>(_labelText)) {
+        text->SetText(label);
+    }
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        // Lines left over from a longer list shown before must not linger.
+        const bool used = i < tasks.size();
+        if (used) {
+            _views[i].SetView(tasks[i].isCompleted, tasks[i].message);
+        }
+        _views[i].SetActive(used);
+    }
+    OpenPanel();
+    if (data != nullptr) {
+        Paint(_headerBackImage, data->HeaderBackOpenColor());
+        Paint(_backImage, data->BackOpenColor());
+    }
+}
+
+void TopicInfoPanel::OnCloseClick() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySound(SoundEnum::ButtonClick);
+    }
+    HideViews();
+    ClosePanel();
+}
+
+void TopicInfoPanel::HideViews() {
+    for (const TaskView& view : _views) {
+        view.SetActive(false);
+    }
+}
+
+}  // namespace vc
