@@ -37,7 +37,7 @@ public:
     virtual bool HasClip(std::string_view name) const = 0;
 
     // Starts the clip on a free effect voice; a clip may sound several times at once. False for
-    // an unknown clip (logged once per name). Without a device this still succeeds, silently.
+    // an unknown clip (logged once per name). A silent mixer still succeeds.
     virtual bool PlayEffect(std::string_view clip) = 0;
     // Stops every voice playing the clip.
     virtual void StopEffect(std::string_view clip) = 0;
@@ -49,7 +49,8 @@ public:
     // The clip the music player is playing, empty when none.
     virtual std::string CurrentMusic() const = 0;
 
-    // No output device: everything is accepted and nothing is heard.
+    // No mixer runs (not even on a dummy device): requests are still accepted and kept track
+    // of, and nothing is heard.
     virtual bool IsSilent() const = 0;
 };
 

@@ -9,8 +9,11 @@ namespace vc::engine {
 MixBuffer::MixBuffer(std::int64_t frames, int channels, bool looping)
     : _frames(std::max<std::int64_t>(frames, 1)),
       _looping(looping),
-      _planes(static_cast<std::size_t>(channels),
-              std::vector<float>(static_cast<std::size_t>(_frames), 0.0f)) {}
+      _planes(static_cast<std::size_t>(channels)) {
+    for (std::vector<float>& plane : _planes) {
+        plane.resize(static_cast<std::size_t>(_frames), 0.0f);
+    }
+}
 
 void MixBuffer::Add(const std::vector<float>& sound, std::int64_t startFrame, float gain,
                     float pan) {
@@ -89,29 +92,31 @@ void MixBuffer::Normalise(float peak, float rms) {
     }
     const double count = static_cast<double>(_frames) * static_cast<double>(_planes.size());
     const float currentRms = static_cast<float>(std::sqrt(sumSquares / count));
-    const float scale = std::min(peak / maxAbs, rms / currentRms);
-    for (std::vector<float>& plane : _planes) {
-        for (float& s : plane) {
-            s *= scale;
-        }
-    }
+    _gain = std::min(peak / maxAbs, rms / currentRms);
 }
 
 AudioClip MixBuffer::TakeClip(int sampleRate) {
     AudioClip clip;
     clip.sampleRate = sampleRate;
     clip.channels = static_cast<int>(_planes.size());
+    const std::size_t frames = static_cast<std::size_t>(_frames);
     if (_planes.size() == 1) {
         clip.samples = std::move(_planes[0]);
+        for (float& s : clip.samples) {
+            s *= _gain;
+        }
     } else {
-        clip.samples.resize(static_cast<std::size_t>(_frames) * _planes.size());
+        clip.samples.resize(frames * _planes.size());
         for (std::size_t c = 0; c < _planes.size(); ++c) {
-            for (std::size_t f = 0; f < static_cast<std::size_t>(_frames); ++f) {
-                clip.samples[f * _planes.size() + c] = _planes[c][f];
+            const float* in = _planes[c].data();
+            float* out = clip.samples.data() + c;
+            for (std::size_t f = 0; f < frames; ++f) {
+                out[f * _planes.size()] = in[f] * _gain;
             }
         }
     }
     _planes.clear();
+    _gain = 1.0f;
     return clip;
 }
 

@@ -16,13 +16,15 @@ public:
     std::int64_t Frames() const { return _frames; }
     // Adds the sound at startFrame; pan -1 left .. 1 right (equal power, ignored in mono).
     void Add(const std::vector<float>& sound, std::int64_t startFrame, float gain, float pan = 0);
-    // Scales to the target loudness (RMS) without letting any sample pass `peak`.
+    // Scales to the target loudness (RMS) without letting any sample pass `peak` (applied as
+    // the clip is taken).
     void Normalise(float peak, float rms);
     AudioClip TakeClip(int sampleRate);
 
 private:
     std::int64_t _frames;
     bool _looping;
+    float _gain = 1.0f;
     std::vector<std::vector<float>> _planes;  // one per channel: contiguous runs mix fastest
 };
 

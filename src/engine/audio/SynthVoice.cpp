@@ -184,6 +184,15 @@ void ApplyEnvelope(std::vector<float>& buf, const Envelope& env, int gateFrames)
     }
 }
 
+// Drops a tail that has faded below -80 dB: nothing to hear, and less to mix.
+void TrimSilentTail(std::vector<float>& buf) {
+    std::size_t end = buf.size();
+    while (end > 1 && std::fabs(buf[end - 1]) < 1e-4f) {
+        --end;
+    }
+    buf.resize(end);
+}
+
 // Linear fade in and out at the ends of a buffer.
 void FadeEdges(std::vector<float>& buf, int inFrames, int outFrames) {
     const int n = static_cast<int>(buf.size());
@@ -561,6 +570,7 @@ void SynthVoice::RenderNote(Timbre timbre, float hz, float gateSeconds, std::vec
         Oscillate(timbre, hz, out.data(), total, kRate);
     }
     ApplyEnvelope(out, env, gate);
+    TrimSilentTail(out);
 }
 
 void SynthVoice::RenderDrum(Drum drum, std::vector<float>& out) {
@@ -645,6 +655,7 @@ void SynthVoice::RenderDrum(Drum drum, std::vector<float>& out) {
             break;
     }
     FadeEdges(out, SecondsToFrames(0.001), SecondsToFrames(0.005));
+    TrimSilentTail(out);
 }
 
 void SynthVoice::RenderChirp(float startHz, float endHz, float glideSeconds, float decaySeconds,
