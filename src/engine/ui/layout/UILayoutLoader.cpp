@@ -188,11 +188,18 @@ public:
 
     UIElement* Build(const Json& desc, UIElement& parent, const std::string& parentPath,
                      std::size_t index) {
+        // Template problems are reported at the element's own path when it names itself.
+        std::string where = parentPath;
+        if (auto n = desc.is_object() ? desc.find("name") : desc.end();
+            desc.is_object() && n != desc.end() && n->is_string()) {
+            where = parentPath.empty() ? n->get<std::string>()
+                                       : parentPath + "/" + n->get<std::string>();
+        }
         Json element;
-        if (!Expand(desc, element, parentPath, 0)) {
+        if (!Expand(desc, element, where, 0)) {
             return nullptr;
         }
-        ReportUnfilled(element, parentPath);
+        ReportUnfilled(element, where);
         return BuildExpanded(element, parent, parentPath, index);
     }
 
