@@ -116,7 +116,15 @@ void FlyingCurrencyController::AddCurrency(engine::Vector2 start, CurrencyEnum c
                                   : available;
     std::vector<engine::ElementRef> icons(pool->begin(),
                                           pool->begin() + static_cast<std::ptrdiff_t>(count));
-    _flight = StartRoutine(Fly(std::move(icons)));
+    // With nothing to launch the flight reports at once, and its caller may start the next
+    // one from there: only the newest flight is kept.
+    const std::uint64_t flight = ++_flightCount;
+    engine::RoutineHandle handle = StartRoutine(Fly(std::move(icons)));
+    if (flight != _flightCount) {
+        StopRoutine(handle);
+        return;
+    }
+    _flight = handle;
     if (!_flight) {
         // No routine runner: nothing can fly, but the caller must still hear back.
         FirePendingReady();

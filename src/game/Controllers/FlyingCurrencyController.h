@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ private:
     engine::Vector3 _punchScale;
     ReadyCallback _readyCallback;
     engine::RoutineHandle _flight;
+    std::uint64_t _flightCount = 0;
 };
 
 }  // namespace vc
