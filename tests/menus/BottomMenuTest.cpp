@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "menus/MenuFixture.h"
 
@@ -85,6 +86,14 @@ TEST_F(BottomMenuTest, TopicChoosingLocksOnlyTheRecordButton) {
     menu.AllowTopicChoosing(true);
     EXPECT_TRUE(ui.Tap("BottomMenu/Bar/Record").Ok());
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(BottomMenuTest, LabelsFollowTheLanguage) {
+    for (const char* language : {"ru", "en"}) {
+        localization.SetLanguage(language);
+        EXPECT_EQ(Find("BottomMenu/Bar/Store/Label").Get<engine::Text>()->GetText(),
+                  localization.Localize("Menu.Store"));
+    }
 }
 
 TEST_F(BottomMenuTest, ClosedMenuIsHiddenFromTouches) {
