@@ -1,0 +1,446 @@
+#include "game/UI/Panels/ProfileController.h"
+
+#include <algorithm>
+
+#include "engine/format/Format.h"
+#include "engine/localization/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
+#include "game/Enums/SoundEnum.h"
+#include "game/Enums/TopicEnum.h"
+#include "game/Managers/AudioManager.h"
+#include "game/Managers/DataManager.h"
+#include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/UI/Panels/AccountSettingsPanel.h"
+#include "game/Utils/ShortScale.h"
+
+namespace vc {
+namespace {
+
+constexpr std::string_view kAwardRowPrototype = "AwardRow";
+
+template <typename T>
+T* Part(const engine::ElementRef& ref) {
+    engine::UIElement* e = ref.Get();
+    return e != nullptr ? e->Get<T>() : nullptr;
+}
+
+void SetText(const engine::ElementRef& ref, std::string text) {
+    if (auto* t = Part<engine::Text>(ref)) {
+        t->SetText(std::move(text));
+    }
+}
+
+std::string Amount(double value) {
+    return ShortScale::ParseDouble(value, ShortScale::DefaultPrecision,
+                                   ShortScale::DefaultStartShortScale);
+}
+
+// The text of a key made from a pattern and a name ("Profile.{0}" and "ProgressButton_1"); the key
+// itself when there is no localisation.
+std::string LocalizeNamed(const engine::Localization* localization, std::string_view pattern,
+                          const std::string& name) {
+    const std::string key = engine::Format::Composite(pattern, name);
+    return localization != nullptr ? localization->Localize(key) : key;
+}
+
+bool IsQueued(const PopUpUniversal& popUps, PopUpEnum key) {
+    const std::vector<PopUpEnum> queue = popUps.OpeningQueue();
+    return std::find(queue.begin(), queue.end(), key) != queue.end();
+}
+
+}  // namespace
+
+void ProfileController::Awake() {
+    if (_buttonProgressDataSOs.empty() && !_awardsFile.empty()) {
+        _buttonProgressDataSOs =
+            ButtonProgressDataSO::LoadList(std::string(VC_CONTENT_DIR) + "/" + _awardsFile);
+    }
+    if (!_totalViewsText && !_layoutFile.empty()) {
+        if (engine::UIElement* root = BuildLayout(_layoutFile)) {
+            BindLayout(*root);
+        }
+    }
+    BindButton(_closeProfileButton, &ProfileController::OnCloseClicked);
+    BindButton(_settingsButton, &ProfileController::OnSettingsClicked);
+    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        field->SetCharacterLimit(AccountSettingsPanel::kMaxChannelNameLength);
+        _endEditToken = field->onEndEdit.Subscribe(
+            [this](const std::string& name) { OnChannelNameEdited(name); });
+    }
+    if (_dataManager != nullptr) {
+        _currencyToken = _dataManager->CurrencyUpdateAction.Subscribe(
+            [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
+    }
+    if (HasEngine() && Engine().localization != nullptr) {
+        _languageToken =
+            Engine().localization->LanguageChanged.Subscribe([this] { OnLanguageChanged(); });
+    }
+}
+
+void ProfileController::OnDestroy() {
+    for (auto& [ref, token] : _clicks) {
+        if (auto* button = Part<engine::Button>(ref)) {
+            button->onClick.Unsubscribe(token);
+        }
+    }
+    _clicks.clear();
+    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        field->onEndEdit.Unsubscribe(_endEditToken);
+    }
+    if (_dataManager != nullptr) {
+        _dataManager->CurrencyUpdateAction.Unsubscribe(_currencyToken);
+    }
+    if (HasEngine() && Engine().localization != nullptr) {
+        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
+    }
+    _faceMove.Kill();
+    _faceScale.Kill();
+    BaseUIPanel::OnDestroy();
+}
+
+void ProfileController::BindLayout(engine::UIElement& root) {
+    auto find = [&root](engine::ElementRef& ref, std::string_view path) {
+        if (ref) {
+            return;
+        }
+        ref = root.Find(path);
+        if (!ref) {
+            engine::Log::Error("ProfileController: the layout has no " + std::string(path));
+        }
+    };
+    find(_closeProfileButton, "Card/Header/Close");
+    find(_settingsButton, "Card/Header/Settings");
+    find(_profileFaceShotImage, "Card/Face/Picture");
+    find(_channelInputField, "Card/NameField");
+    find(_totalSubscribersText, "Card/Stats/Subscribers/Value");
+    find(_totalViewsText, "Card/Stats/Views/Value");
+    find(_totalRecordVideosText, "Card/Stats/Videos/Value");
+    find(_mostRecordTopicText, "Card/Stats/Topic/Value");
+    if (_buttonItemUIModels.empty()) {
+        if (engine::UIElement* list = root.Find("Card/Awards/Viewport/Content")) {
+            BuildAwardRows(*list);
+        } else {
+            engine::Log::Error("ProfileController: the layout has no Card/Awards/Viewport/Content");
+        }
+    }
+}
+
+void ProfileController::BuildAwardRows(engine::UIElement& list) {
+    engine::UIElement* prototype = list.FindChild(kAwardRowPrototype);
+    if (prototype == nullptr) {
+        engine::Log::Error("ProfileController: the award list has no AwardRow");
+        return;
+    }
+    prototype->SetActive(false);
+    for (const ButtonProgressDataSO& data : _buttonProgressDataSOs) {
+        engine::UIElement* row = prototype->Clone(list);
+        if (row == nullptr) {
+            continue;
+        }
+        row->SetName("Award_" + EnumName(data.ButtonProgressEnum()));
+        row->SetActive(true);
+        _buttonItemUIModels.emplace_back(*row);
+    }
+}
+
+void ProfileController::BindButton(const engine::ElementRef& button,
+                                   void (ProfileController::*reaction)()) {
+    auto* control = Part<engine::Button>(button);
+    if (control == nullptr) {
+        engine::Log::Error("ProfileController: a profile button is missing");
+        return;
+    }
+    _clicks.emplace_back(button,
+                         control->onClick.Subscribe([this, reaction] { (this->*reaction)(); }));
+}
+
+void ProfileController::OnCloseClicked() {
+    if (AudioManager* audio = Audio()) {
+        audio->PlaySound(SoundEnum::ButtonClick);
+    }
+    ClosePanel();
+}
+
+void ProfileController::OnSettingsClicked() {
+    if (AudioManager* audio = Audio()) {
+        audio->PlaySound(SoundEnum::ButtonClick);
+    }
+    SettingsPanelOpenAction.Invoke();
+}
+
+void ProfileController::OpenPanel() {
+    BaseUIPanel::OpenPanel();
+    RefreshTexts();
+}
+
+void ProfileController::OnLanguageChanged() {
+    RefreshTexts();
+    PrepareData();
+}
+
+void ProfileController::RefreshTexts() {
+    if (_dataManager == nullptr || !_dataManager->IsDataLoaded()) {
+        return;
+    }
+    SetText(_totalSubscribersText, Amount(_dataManager->SubscribersCurrency()));
+    SetText(_totalViewsText, Amount(_dataManager->TotalViews()));
+    SetText(_totalRecordVideosText, std::to_string(_dataManager->TotalRecordedVideos() - 1));
+    const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
+    SetText(_mostRecordTopicText,
+            LocalizeNamed(localization, kTopicNameKey, EnumName(_dataManager->MostViewedTopic())));
+}
+
+void ProfileController::OnChannelNameEdited(const std::string& name) {
+    if (_dataManager == nullptr) {
+        return;
+    }
+    const std::string stored = AccountSettingsPanel::SanitizeChannelName(name);
+    _dataManager->SetChannelName(stored);
+    if (stored != name) {
+        if (auto* field = Part<engine::InputField>(_channelInputField)) {
+            field->SetTextWithoutNotify(stored);
+        }
+    }
+}
+
+void ProfileController::PrepareData() {
+    if (_dataManager == nullptr || !_dataManager->IsDataLoaded()) {
+        return;
+    }
+    ApplyFaceSnapshot();
+    if (!FaceSnapshotExists()) {
+        StartWaitForShot();
+    }
+    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        field->SetTextWithoutNotify(_dataManager->ChannelName());
+    }
+    const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
+    const std::size_t lines = std::min(_buttonProgressDataSOs.size(), _buttonItemUIModels.size());
+    for (std::size_t i = 0; i < lines; ++i) {
+        const ButtonProgressDataSO& data = _buttonProgressDataSOs[i];
+        _buttonItemUIModels[i].Prepare(
+            data, LocalizeNamed(localization, kAwardNameKey, EnumName(data.ButtonProgressEnum())));
+    }
+
+    const double subscribers = _dataManager->SubscribersCurrency();
+    const std::size_t count = _buttonProgressDataSOs.size();
+    std::size_t reached = 0;
+    while (reached < count &&
+           subscribers >=
+               static_cast<double>(_buttonProgressDataSOs[reached].UnlockSubscribersCost())) {
+        ++reached;
+    }
+    // An award once granted stays granted even when subscribers were spent since; otherwise it
+    // would be granted (and its plaque unlocked) a second time.
+    const int stored = EnumToInt(_dataManager->ButtonProgressEnum());
+    reached = std::max(reached, std::min(count, static_cast<std::size_t>(std::max(stored, 0))));
+    for (std::size_t i = 0; i < reached; ++i) {
+        MarkReached(i);
+        SetLineProgress(i, 1.0f);
+    }
+    _currentButtonIndex = static_cast<std::int32_t>(reached);
+    if (reached == 0 && subscribers <= 0.0) {
+        return;
+    }
+    ReportProgress(subscribers);
+}
+
+void ProfileController::OnCurrencyUpdated(CurrencyEnum currency) {
+    // Before PrepareData there is no award state to update; PrepareData builds it from the
+    // balance.
+    if (currency != CurrencyEnum::Subcrisbers || _currentButtonIndex < 0 ||
+        _dataManager == nullptr) {
+        return;
+    }
+    const double subscribers = _dataManager->SubscribersCurrency();
+    const auto count = static_cast<std::int32_t>(_buttonProgressDataSOs.size());
+    while (_currentButtonIndex < count) {
+        const auto award = static_cast<std::size_t>(_currentButtonIndex);
+        if (subscribers <
+            static_cast<double>(_buttonProgressDataSOs[award].UnlockSubscribersCost())) {
+            ReportProgress(subscribers);
+            return;
+        }
+        MarkReached(award);
+        if (award > 0) {
+            SetLineProgress(award - 1, 1.0f);
+            ButtonProgressUpdateAction.Invoke(1.0f);
+        }
+        if (award + 1 == _buttonProgressDataSOs.size()) {
+            SetLineProgress(award, 1.0f);
+        }
+        ++_currentButtonIndex;
+        _dataManager->SaveButtonProgress(_currentButtonIndex);
+        LogYoutubeButtonClaimed(_currentButtonIndex);
+        QueueAwardPopUp(award);
+    }
+}
+
+void ProfileController::ReportProgress(double subscribers) {
+    const std::size_t count = _buttonProgressDataSOs.size();
+    if (count == 0 || _currentButtonIndex < 0) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(_currentButtonIndex);
+    if (k >= count) {
+        ButtonProgressUpdateAction.Invoke(1.0f);
+        return;
+    }
+    const auto cost = [this](std::size_t i) {
+        return static_cast<double>(_buttonProgressDataSOs[i].UnlockSubscribersCost());
+    };
+    if (k == 0) {
+        ButtonProgressUpdateAction.Invoke(
+            std::clamp(static_cast<float>(subscribers / cost(0)), 0.0f, 1.0f));
+        return;
+    }
+    const float span = static_cast<float>(cost(k) - cost(k - 1));
+    float p = static_cast<float>(subscribers - cost(k - 1)) / span;
+    p = std::clamp(p, 0.0f, 1.0f);
+    SetLineProgress(k - 1, p);
+    ButtonProgressUpdateAction.Invoke(p);
+}
+
+void ProfileController::MarkReached(std::size_t index) {
+    if (index < _buttonItemUIModels.size()) {
+        _buttonItemUIModels[index].SetOpen(_openStateSprite);
+    }
+}
+
+void ProfileController::SetLineProgress(std::size_t index, float value) {
+    if (index < _buttonItemUIModels.size()) {
+        _buttonItemUIModels[index].SetProgress(value);
+    }
+}
+
+void ProfileController::QueueAwardPopUp(std::size_t award) {
+    _pendingAwards.push_back(award);
+    if (!_awardPopUpRoutine.IsRunning()) {
+        _awardPopUpRoutine = StartRoutine(ShowAwardPopUps());
+    }
+}
+
+// One award pop-up at a time, in the order the awards were reached: the pop-up is a single
+// object, so the next one opens only after the player has closed the last.
+engine::Routine ProfileController::ShowAwardPopUps() {
+    while (!_pendingAwards.empty()) {
+        PopUpUniversal* popUps = PopUps();
+        if (popUps == nullptr || !popUps->HasPopUp(PopUpEnum::YouTubeButton)) {
+            engine::Log::Error("ProfileController: no YouTubeButton pop-up to show an award");
+            _pendingAwards.clear();
+            co_return;
+        }
+        ShowAwardPopUp(_pendingAwards.front());
+        PopUpBucket* popUp = &popUps->GetPopUp(PopUpEnum::YouTubeButton);
+        // It may wait behind other queued pop-ups before it shows.
+        co_await engine::WaitUntil(
+            [popUps, popUp] { return popUp->IsOpen() || !IsQueued(*popUps, popUp->Key()); });
+        co_await engine::WaitUntil([popUp] { return !popUp->IsOpen(); });
+        _pendingAwards.pop_front();
+    }
+}
+
+void ProfileController::ShowAwardPopUp(std::size_t award) {
+    const ButtonProgressDataSO& data = _buttonProgressDataSOs[award];
+    const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
+    PopUps()
+        ->GetPopUp(PopUpEnum::YouTubeButton)
+        .Open()
+        .SetCallback(ButtonEnum::Accept, [this] { ButtonUnlockAction.Invoke(); })
+        .SetImage(data.ButtonSprite())
+        .SetText(PopUpTextEnum::Label,
+                 LocalizeNamed(localization, kAwardNameKey, EnumName(data.ButtonProgressEnum())))
+        .SetText(PopUpTextEnum::MainInfo,
+                 engine::Format::Composite(
+                     kAwardPopUpText, Amount(static_cast<double>(data.UnlockSubscribersCost()))));
+    if (AudioManager* audio = Audio()) {
+        audio->PlaySound(SoundEnum::YoutubeButton);
+    }
+}
+
+void ProfileController::TakeSnapshot() {
+    if (!FaceSnapshotExists()) {
+        TakeFaceSnapshot();
+    }
+    ApplyFaceSnapshot();
+}
+
+void ProfileController::CloseWardrobe() {
+    StartWaitForShot();
+}
+
+void ProfileController::StartWaitForShot() {
+    StopRoutine(_shotRoutine);
+    _shotRoutine = StartRoutine(WaitForShot());
+}
+
+engine::Routine ProfileController::WaitForShot() {
+    co_await engine::WaitForEndOfFrame{};
+    TakeFaceSnapshot();
+    ApplyFaceSnapshot();
+}
+
+void ProfileController::ApplyFaceSnapshot() {
+    for (const engine::ElementRef* face : {&_profileFaceShotImage, &_currencyFaceShotImage}) {
+        if (auto* image = Part<engine::Image>(*face)) {
+            image->SetSprite(std::string(kPlaceholderFaceSprite));
+        }
+    }
+}
+
+void ProfileController::SmallImage() {
+    MoveSmallFace(kSmallFaceHeight, kSmallFaceScale);
+}
+
+void ProfileController::BigImage() {
+    MoveSmallFace(0.0f, 1.0f);
+}
+
+void ProfileController::MoveSmallFace(float height, float scale) {
+    if (!_smallFaceImageTransform || !HasEngine() || Engine().tweens == nullptr) {
+        return;
+    }
+    _faceMove.Kill();
+    _faceScale.Kill();
+    const engine::ElementRef face = _smallFaceImageTransform;
+    engine::TweenManager& tweens = *Engine().tweens;
+    _faceMove = tweens.To(
+        [face] {
+            engine::UIElement* e = face.Get();
+            return e != nullptr ? e->Transform().AnchoredPosition().y : 0.0f;
+        },
+        [face](float y) {
+            if (engine::UIElement* e = face.Get()) {
+                e->Transform().SetAnchoredPosition({e->Transform().AnchoredPosition().x, y});
+            }
+        },
+        height, kFaceTweenSeconds);
+    _faceScale = tweens.To(
+        [face] {
+            engine::UIElement* e = face.Get();
+            return e != nullptr ? e->Transform().LocalScale() : engine::Vector3::One();
+        },
+        [face](const engine::Vector3& s) {
+            if (engine::UIElement* e = face.Get()) {
+                e->Transform().SetLocalScale(s);
+            }
+        },
+        engine::Vector3{scale, scale, 1.0f}, kFaceTweenSeconds);
+}
+
+PopUpUniversal* ProfileController::PopUps() const {
+    return _popUpUniversal != nullptr ? _popUpUniversal : PopUpUniversal::Instance();
+}
+
+AudioManager* ProfileController::Audio() const {
+    return _audioManager != nullptr ? _audioManager : AudioManager::Instance();
+}
+
+}  // namespace vc

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/events/Action.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/ElementRef.h"
+#include "game/Enums/CurrencyEnum.h"
+#include "game/SO/ButtonProgressDataSO.h"
+#include "game/UI/Models/ButtonItemUIModel.h"
+#include "game/UI/Panels/BaseUIPanel.h"
+
+namespace vc {
+
+class AudioManager;
+class DataManager;
+class PopUpUniversal;
+class SnapshotService;
+
+// The profile: the channel's totals, renaming, the character's face and the channel awards, a
+// ladder of subscriber thresholds. Reaching an award opens its pop-up; accepting it unlocks the
+// award plaque in the room.
+class ProfileController final : public BaseUIPanel {
+public:
+    static constexpr std::string_view kAwardNameKey = "Profile.{0}";
+    static constexpr std::string_view kAwardPopUpText = "<sprite=3> {0}";
+    static constexpr std::string_view kTopicNameKey = "Topics.{0}";
+    // Shown in the face images until a snapshot of the character exists.
+    static constexpr std::string_view kPlaceholderFaceSprite = "person";
+    static constexpr float kFaceTweenSeconds = 0.5f;
+    static constexpr float kSmallFaceHeight = 65.0f;
+    static constexpr float kSmallFaceScale = 0.67f;
+
+    engine::Action<float> ButtonProgressUpdateAction;
+    engine::Action<> ButtonUnlockAction;
+    engine::Action<> SettingsPanelOpenAction;
+
+    // Builds the layout and reads the award ladder unless the scene set them; subscribes to the
+    // subscribers balance and to language changes.
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OpenPanel() override;
+    // Rebuilds the award lines and the award index from the balance (once the player state is
+    // loaded).
+    void PrepareData();
+    void TakeSnapshot();
+    void CloseWardrobe();
+    void SmallImage();
+    void BigImage();
+
+    // Index of the next award to reach; -1 until prepared, the number of awards when all are.
+    std::int32_t ProgressButtonIndex() const { return _currentButtonIndex; }
+    const std::vector<ButtonItemUIModel>& ButtonItems() const { return _buttonItemUIModels; }
+    // Awards reached but whose pop-up has not been shown and closed yet (the first is showing).
+    std::size_t PendingAwardPopUps() const { return _pendingAwards.size(); }
+
+    // Set in the scene, or found in the layout.
+    DataManager* _dataManager = nullptr;
+    // Not wired yet: without it the faces show kPlaceholderFaceSprite.
+    SnapshotService* _snapshotService = nullptr;
+    // Null: the scene's instances.
+    PopUpUniversal* _popUpUniversal = nullptr;
+    AudioManager* _audioManager = nullptr;
+    std::vector<ButtonProgressDataSO> _buttonProgressDataSOs;
+    std::vector<ButtonItemUIModel> _buttonItemUIModels;
+    engine::ElementRef _closeProfileButton;
+    engine::ElementRef _settingsButton;
+    engine::ElementRef _smallFaceImageTransform;
+    engine::ElementRef _channelInputField;
+    engine::ElementRef _totalViewsText;
+    engine::ElementRef _totalSubscribersText;
+    engine::ElementRef _totalRecordVideosText;
+    engine::ElementRef _mostRecordTopicText;
+    engine::ElementRef _currencyFaceShotImage;
+    engine::ElementRef _profileFaceShotImage;
+    std::string _openStateSprite = "check";
+    // Relative to content/ui and content/; empty: the scene provides them.
+    std::string _layoutFile = "profile.json";
+    std::string _awardsFile = "awards.json";
+
+private:
+    void BindLayout(engine::UIElement& root);
+    void BuildAwardRows(engine::UIElement& list);
+    void BindButton(const engine::ElementRef& button, void (ProfileController::*reaction)());
+    void OnCloseClicked();
+    void OnSettingsClicked();
+    void OnChannelNameEdited(const std::string& name);
+    void OnCurrencyUpdated(CurrencyEnum currency);
+    void OnLanguageChanged();
+    void RefreshTexts();
+    void MarkReached(std::size_t index);
+    void SetLineProgress(std::size_t index, float value);
+    // The bar towards the next award: the first one's fraction, or the way between two awards.
+    void ReportProgress(double subscribers);
+    void QueueAwardPopUp(std::size_t award);
+    engine::Routine ShowAwardPopUps();
+    void ShowAwardPopUp(std::size_t award);
+    void MoveSmallFace(float height, float scale);
+    engine::Routine WaitForShot();
+    void StartWaitForShot();
+    // Snapshot hooks; until the snapshot service is wired no picture exists and the faces show
+    // the placeholder.
+    bool FaceSnapshotExists() const { return false; }
+    void TakeFaceSnapshot() {}
+    void ApplyFaceSnapshot();
+    // Analytics hook; records nothing until the analytics manager is wired.
+    void LogYoutubeButtonClaimed(int /*index*/) {}
+    PopUpUniversal* PopUps() const;
+    AudioManager* Audio() const;
+
+    std::int32_t _currentButtonIndex = -1;
+    std::deque<std::size_t> _pendingAwards;
+    engine::RoutineHandle _awardPopUpRoutine;
+    engine::RoutineHandle _shotRoutine;
+    engine::TweenHandle _faceMove;
+    engine::TweenHandle _faceScale;
+    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
+    engine::SubscriptionToken _endEditToken = 0;
+    engine::SubscriptionToken _currencyToken = 0;
+    engine::SubscriptionToken _languageToken = 0;
+};
+
+}  // namespace vc
