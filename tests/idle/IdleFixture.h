@@ -17,6 +17,7 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/UI/Headers/RelevanceUIController.h"
 #include "support/TestEngine.h"
 
 namespace vc::test {
@@ -111,6 +112,8 @@ protected:
         idle->SetEngine(&t.Engine());
         idle->_dataManager = dm.get();
         idle->_adsManager = &ads;
+        idle->_getInTrendsPanel = trendsBar;
+        idle->_panelControllerEndVideoRecord = videoEndBar;
         dm->Awake();
         idle->Awake();
         dm->Start();
@@ -180,6 +183,8 @@ protected:
     AdsManager ads;
     std::unique_ptr<DataManager> dm;
     std::unique_ptr<TunableIdleManager> idle;
+    RelevanceUIController* trendsBar = nullptr;
+    RelevanceUIController* videoEndBar = nullptr;
 };
 
 }  // namespace vc::test

@@ -1,5 +1,6 @@
 #include "game/Models/TopicModel.h"
 
+#include "engine/format/Format.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/scene/EngineContext.h"
@@ -106,8 +107,8 @@ void TopicModel::UpdateTopicNames() {
 
 void TopicModel::UpdateRoomName() {
     if (_roomNameText != nullptr && _engine->localization != nullptr) {
-        _roomNameText->SetText(
-            _engine->localization->Localize("Rooms.{0}", EnumName(_targetRoomEnum)));
+        _roomNameText->SetText(_engine->localization->Localize(
+            engine::Format::Composite("Rooms.{0}", EnumName(_targetRoomEnum))));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/Models/TopicUIModel.h"
 
+#include "engine/format/Format.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/math/Vector3.h"
@@ -180,8 +181,8 @@ void TopicUIModel::Prepare(const TopicDataSO& data) {
 
 void TopicUIModel::UpdateName() {
     if (_topicNameText != nullptr && _engine->localization != nullptr) {
-        _topicNameText->SetText(
-            _engine->localization->Localize("Topics.{0}", EnumName(_topicEnum)));
+        _topicNameText->SetText(_engine->localization->Localize(
+            engine::Format::Composite("Topics.{0}", EnumName(_topicEnum))));
     }
 }
 

@@ -43,10 +43,17 @@ bool RelevanceUIController::LoadRanges(const std::string& path, std::vector<floa
 bool RelevanceUIController::ParseRanges(std::string_view json, std::string_view source,
                                         std::vector<float>& ranges) {
     const std::string where = "Relevance bar content " + std::string(source) + ": ";
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    const auto bar = doc.is_object() ? doc.find("relevanceBar") : doc.end();
-    const auto list = bar != doc.end() && bar->is_object() ? bar->find("ranges") : doc.end();
-    if (list == doc.end() || !list->is_array() || list->empty()) {
+    using Json = nlohmann::json;
+    const Json doc = Json::parse(json, nullptr, false);
+    const Json* list = nullptr;
+    if (doc.is_object()) {
+        auto bar = doc.find("relevanceBar");
+        if (bar != doc.end() && bar->is_object()) {
+            auto found = bar->find("ranges");
+            list = found != bar->end() ? &*found : nullptr;
+        }
+    }
+    if (list == nullptr || !list->is_array() || list->empty()) {
         engine::Log::Error(where + "relevanceBar: ranges: expected a non-empty list of numbers");
         return false;
     }
@@ -103,7 +110,8 @@ void RelevanceUIController::UpdateRelevanceView(int relevance) {
     }
     if (auto* additive = PartOf<engine::Text>(_additiveText)) {
         if (HasEngine() && Engine().localization != nullptr) {
-            additive->SetText(Engine().localization->Localize(kRelevanceKey, k));
+            additive->SetText(
+                Engine().localization->Localize(engine::Format::Composite(kRelevanceKey, k)));
         }
         PunchAdditiveText();
     }
