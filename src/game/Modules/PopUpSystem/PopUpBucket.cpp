@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
+#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
@@ -17,18 +18,15 @@ PopUpBucket::~PopUpBucket() {
 }
 
 engine::Canvas* PopUpBucket::Surface() const {
-    engine::UIElement* e = _canvas.Get();
-    return e != nullptr ? e->Get<engine::Canvas>() : nullptr;
+    return ComponentOf<engine::Canvas>(_canvas);
 }
 
 engine::Slider* PopUpBucket::Slider() const {
-    engine::UIElement* e = ProgressSlider.Get();
-    return e != nullptr ? e->Get<engine::Slider>() : nullptr;
+    return ComponentOf<engine::Slider>(ProgressSlider);
 }
 
 engine::Image* PopUpBucket::Image() const {
-    engine::UIElement* e = MutableImage.Get();
-    return e != nullptr ? e->Get<engine::Image>() : nullptr;
+    return ComponentOf<engine::Image>(MutableImage);
 }
 
 bool PopUpBucket::IsOpen() const {

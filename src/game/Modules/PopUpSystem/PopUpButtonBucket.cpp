@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Managers/AudioManager.h"
+#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 namespace {
@@ -24,8 +25,7 @@ PopUpButtonBucket::~PopUpButtonBucket() {
 }
 
 engine::Button* PopUpButtonBucket::Button() const {
-    engine::UIElement* element = _button.Get();
-    return element != nullptr ? element->Get<engine::Button>() : nullptr;
+    return ComponentOf<engine::Button>(_button);
 }
 
 void PopUpButtonBucket::AddListener(Callback callback) {

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
+#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 engine::Text* PopUpTextBucket::Text() const {
-    engine::UIElement* element = _text.Get();
-    return element != nullptr ? element->Get<engine::Text>() : nullptr;
+    return ComponentOf<engine::Text>(_text);
 }
 
 }  // namespace vc

@@ -4,19 +4,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
-namespace {
-
-engine::Button* ButtonOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<engine::Button>() : nullptr;
-}
-
-}  // namespace
 
 void CustomToggle::Awake() {
-    if (engine::Button* button = ButtonOf(_button)) {
+    if (auto* button = ComponentOf<engine::Button>(_button)) {
         _clickToken = button->onClick.Subscribe([this] { OnPressed(); });
     }
     if (engine::UIElement* graphic = _graphic.Get()) {
@@ -25,7 +18,7 @@ void CustomToggle::Awake() {
 }
 
 void CustomToggle::OnDestroy() {
-    if (engine::Button* button = ButtonOf(_button)) {
+    if (auto* button = ComponentOf<engine::Button>(_button)) {
         button->onClick.Unsubscribe(_clickToken);
     }
     _clickToken = 0;

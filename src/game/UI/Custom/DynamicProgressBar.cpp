@@ -4,6 +4,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIElement.h"
+#include "game/UI/Custom/ElementTweens.h"
 
 namespace vc {
 
@@ -30,18 +31,7 @@ void DynamicProgressBar::UpdateSlider(float value) {
         bar->Transform().SetWidth(width);
         return;
     }
-    engine::ElementRef ref = _rect;
-    _resize = Engine().tweens->To(
-        [ref] {
-            engine::UIElement* e = ref.Get();
-            return e != nullptr ? e->Transform().Size().x : 0.0f;
-        },
-        [ref](float w) {
-            if (engine::UIElement* e = ref.Get()) {
-                e->Transform().SetWidth(w);
-            }
-        },
-        width, _duration);
+    _resize = ElementTweens::WidthTo(*Engine().tweens, _rect, width, _duration);
 }
 
 }  // namespace vc

@@ -4,26 +4,19 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIElement.h"
+#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
-namespace {
-
-engine::ScrollRect* ScrollOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<engine::ScrollRect>() : nullptr;
-}
-
-}  // namespace
 
 void InfiniteScroll::Awake() {
     Reset();
-    if (engine::ScrollRect* scroll = ScrollOf(_scrollTransform)) {
+    if (auto* scroll = ComponentOf<engine::ScrollRect>(_scrollTransform)) {
         _scrollToken = scroll->onValueChanged.Subscribe([this](engine::Vector2 p) { OnScroll(p); });
     }
 }
 
 void InfiniteScroll::OnDestroy() {
-    if (engine::ScrollRect* scroll = ScrollOf(_scrollTransform)) {
+    if (auto* scroll = ComponentOf<engine::ScrollRect>(_scrollTransform)) {
         scroll->onValueChanged.Unsubscribe(_scrollToken);
     }
     _scrollToken = 0;

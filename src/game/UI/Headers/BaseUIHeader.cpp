@@ -2,12 +2,12 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIElement.h"
+#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 engine::CanvasGroup* BaseUIHeader::Group() const {
-    engine::UIElement* e = _canvasGroup.Get();
-    return e != nullptr ? e->Get<engine::CanvasGroup>() : nullptr;
+    return ComponentOf<engine::CanvasGroup>(_canvasGroup);
 }
 
 void BaseUIHeader::OpenHeader() {

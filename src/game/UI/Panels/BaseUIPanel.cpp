@@ -5,12 +5,12 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/layout/UILayoutLoader.h"
+#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 engine::Canvas* BaseUIPanel::SelfCanvas() const {
-    engine::UIElement* e = _selfCanvas.Get();
-    return e != nullptr ? e->Get<engine::Canvas>() : nullptr;
+    return ComponentOf<engine::Canvas>(_selfCanvas);
 }
 
 bool BaseUIPanel::IsCanvasEnable() const {

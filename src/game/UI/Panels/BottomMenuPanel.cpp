@@ -5,16 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Managers/AudioManager.h"
+#include "game/UI/Custom/ComponentOf.h"
+#include "game/UI/Custom/ElementTweens.h"
 
 namespace vc {
-namespace {
-
-engine::Button* ButtonOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<engine::Button>() : nullptr;
-}
-
-}  // namespace
 
 void BottomMenuPanel::Awake() {
     if (!_bottomPanelRect && !_layoutFile.empty()) {
@@ -37,7 +31,7 @@ void BottomMenuPanel::Awake() {
 }
 
 void BottomMenuPanel::Bind(const engine::ElementRef& button, engine::Action<>& event) {
-    engine::Button* control = ButtonOf(button);
+    engine::Button* control = ComponentOf<engine::Button>(button);
     if (control == nullptr) {
         engine::Log::Error("BottomMenuPanel: a menu button is missing");
         return;
@@ -52,7 +46,7 @@ void BottomMenuPanel::Bind(const engine::ElementRef& button, engine::Action<>& e
 
 void BottomMenuPanel::OnDestroy() {
     for (auto& [button, token] : _clicks) {
-        if (engine::Button* control = ButtonOf(button)) {
+        if (auto* control = ComponentOf<engine::Button>(button)) {
             control->onClick.Unsubscribe(token);
         }
     }
@@ -62,23 +56,12 @@ void BottomMenuPanel::OnDestroy() {
 }
 
 void BottomMenuPanel::SlideTo(float height) {
-    engine::UIElement* bar = _bottomPanelRect.Get();
-    if (bar == nullptr || !HasEngine() || Engine().tweens == nullptr) {
+    if (!_bottomPanelRect || !HasEngine() || Engine().tweens == nullptr) {
         return;
     }
     _slide.Kill();
-    engine::ElementRef ref(bar);
-    _slide = Engine().tweens->To(
-        [ref] {
-            engine::UIElement* e = ref.Get();
-            return e != nullptr ? e->Transform().AnchoredPosition().y : 0.0f;
-        },
-        [ref](float y) {
-            if (engine::UIElement* e = ref.Get()) {
-                e->Transform().SetAnchoredPosition({e->Transform().AnchoredPosition().x, y});
-            }
-        },
-        height, kSlideSeconds);
+    _slide =
+        ElementTweens::AnchoredHeightTo(*Engine().tweens, _bottomPanelRect, height, kSlideSeconds);
 }
 
 void BottomMenuPanel::HidePanel() {
@@ -90,7 +73,7 @@ void BottomMenuPanel::ShowPanel() {
 }
 
 void BottomMenuPanel::AllowTopicChoosing(bool allow) {
-    if (engine::Button* record = ButtonOf(_startRecordButton)) {
+    if (auto* record = ComponentOf<engine::Button>(_startRecordButton)) {
         record->SetInteractable(allow);
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/ui/layout/UILayoutLoader.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/UI/Custom/ComponentOf.h"
+#include "game/UI/Custom/ElementTweens.h"
 
 namespace vc {
 
@@ -15,8 +17,7 @@ void DropdownMenuPanel::Awake() {
     if (_dropdownItems.empty() && !_layoutFile.empty()) {
         BuildFromLayout();
     }
-    engine::UIElement* arrow = _openDropdownButton.Get();
-    if (auto* button = arrow != nullptr ? arrow->Get<engine::Button>() : nullptr) {
+    if (auto* button = ComponentOf<engine::Button>(_openDropdownButton)) {
         _clickToken = button->onClick.Subscribe([this] { OnArrowClicked(); });
     } else {
         engine::Log::Error("DropdownMenuPanel: no arrow button");
@@ -39,8 +40,7 @@ void DropdownMenuPanel::OnDestroy() {
         event->Unsubscribe(token);
     }
     _recording.clear();
-    engine::UIElement* arrow = _openDropdownButton.Get();
-    if (auto* button = arrow != nullptr ? arrow->Get<engine::Button>() : nullptr) {
+    if (auto* button = ComponentOf<engine::Button>(_openDropdownButton)) {
         button->onClick.Unsubscribe(_clickToken);
     }
     _clickToken = 0;
@@ -129,23 +129,10 @@ void DropdownMenuPanel::MoveHeight(const engine::ElementRef& element, float heig
     if (!element || !HasEngine() || Engine().tweens == nullptr) {
         return;
     }
-    engine::ElementRef ref = element;
-    Engine()
-        .tweens
-        ->To(
-            [ref] {
-                engine::UIElement* e = ref.Get();
-                return e != nullptr ? e->Transform().AnchoredPosition().y : 0.0f;
-            },
-            [ref](float y) {
-                if (engine::UIElement* e = ref.Get()) {
-                    e->Transform().SetAnchoredPosition({e->Transform().AnchoredPosition().x, y});
-                }
-            },
-            height, _duration)
+    ElementTweens::AnchoredHeightTo(*Engine().tweens, element, height, _duration)
         .SetTarget(this)
-        .OnComplete([ref, hideAfter] {
-            engine::UIElement* e = ref.Get();
+        .OnComplete([element, hideAfter] {
+            engine::UIElement* e = element.Get();
             if (hideAfter && e != nullptr) {
                 e->SetActive(false);
             }
@@ -153,24 +140,9 @@ void DropdownMenuPanel::MoveHeight(const engine::ElementRef& element, float heig
 }
 
 void DropdownMenuPanel::Turn(const engine::ElementRef& element, float degrees) {
-    if (!element || !HasEngine() || Engine().tweens == nullptr) {
-        return;
+    if (element && HasEngine() && Engine().tweens != nullptr) {
+        ElementTweens::RotationTo(*Engine().tweens, element, degrees, _duration).SetTarget(this);
     }
-    engine::ElementRef ref = element;
-    Engine()
-        .tweens
-        ->To(
-            [ref] {
-                engine::UIElement* e = ref.Get();
-                return e != nullptr ? e->Transform().Rotation() : 0.0f;
-            },
-            [ref](float angle) {
-                if (engine::UIElement* e = ref.Get()) {
-                    e->Transform().SetRotation(angle);
-                }
-            },
-            degrees, _duration)
-        .SetTarget(this);
 }
 
 }  // namespace vc
