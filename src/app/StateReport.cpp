@@ -12,6 +12,7 @@
 #include "game/Managers/DataManager.h"
 #include "game/Modules/PopUpSystem/PopUpBucket.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/UI/Panels/BaseUIPanel.h"
 
 namespace vc::app {
 namespace {
@@ -40,16 +41,19 @@ bool Shown(const engine::UIElement& element) {
     return element.ActiveSelf() && (canvas == nullptr || canvas->Enabled());
 }
 
-// Buttons a player could press now: visible, under enabled surfaces, interactable.
-void CollectButtons(const engine::UIElement& element, nlohmann::json& out) {
+// Buttons a player could press now: shown, interactable and not covered by anything else.
+void CollectButtons(engine::UITree& ui, const engine::UIElement& element, nlohmann::json& out) {
     if (!Shown(element)) {
         return;
     }
     if (const auto* button = element.Get<engine::Button>(); button && button->IsInteractable()) {
-        out.push_back(element.Path());
+        const engine::UIElement* hit = ui.HitTest(element.Transform().WorldCenter());
+        if (hit != nullptr && (hit == &element || hit->IsDescendantOf(element))) {
+            out.push_back(element.Path());
+        }
     }
     for (const auto& child : element.Children()) {
-        CollectButtons(*child, out);
+        CollectButtons(ui, *child, out);
     }
 }
 
@@ -84,12 +88,25 @@ std::string StateReport::Build(const GameScene& scene) {
     if (const auto* data = scene.Find<DataManager>()) {
         state.update(PlayerState(*data));
     }
+    nlohmann::json panels = nlohmann::json::array();
+    scene.ForEach<BaseUIPanel>([&panels](const BaseUIPanel& panel) {
+        if (!panel.IsCanvasEnable()) {
+            return;
+        }
+        if (panel.PanelType() != UIPanelEnum::Default) {
+            panels.push_back(EnumName(panel.PanelType()));
+        } else if (const engine::UIElement* canvas = panel._selfCanvas.Get()) {
+            panels.push_back(canvas->Name());
+        }
+    });
+    state["Panels"] = panels;
     if (auto* popUps = scene.Find<PopUpUniversal>()) {
         state["PopUps"] = PopUps(*popUps);
     }
-    if (const auto* ui = scene.Engine().ui) {
+    if (auto* ui = scene.Engine().ui) {
         nlohmann::json buttons = nlohmann::json::array();
-        CollectButtons(ui->Root(), buttons);
+        ui->RunLayout();
+        CollectButtons(*ui, ui->Root(), buttons);
         state["Buttons"] = buttons;
     }
     return state.dump();

@@ -6,14 +6,35 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
+#include "game/Controllers/FlyingCurrencyController.h"
+#include "game/Controllers/TopicsController.h"
+#include "game/Managers/AdsManager.h"
+#include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
+#include "game/Managers/VideoProgressManager.h"
+#include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/UI/Headers/CurrencyHeader.h"
+#include "game/UI/Headers/RelevanceUIController.h"
+#include "game/UI/Panels/AccountSettingsPanel.h"
+#include "game/UI/Panels/BottomMenuPanel.h"
+#include "game/UI/Panels/CurrencyPanel.h"
+#include "game/UI/Panels/DropdownMenuPanel.h"
+#include "game/UI/Panels/GenderPanel.h"
+#include "game/UI/Panels/MainUIController.h"
+#include "game/UI/Panels/ProfileController.h"
+#include "game/UI/Panels/TopicInfoPanel.h"
+#include "game/UI/Panels/VideoEndPanel.h"
+#include "game/UI/Panels/VideoProgressPanel.h"
+#include "game/UI/UIController.h"
 #include "game/Utils/RewardCalculator.h"
+#include "game/Utils/UpdateCurrency.h"
 
 namespace vc {
 namespace {
@@ -51,21 +72,104 @@ void GameScene::Add(engine::Component& component) {
 
 void GameScene::CreateComponents() {
     Create(_gameManager);
-    Create(_dataManager);
     Create(_remoteConfigManager);
+    Create(_dataManager);
     Create(_servicesStarter);
+    Create(_adsManager);
+    Create(_audioManager);
     Create(_rewardCalculator);
-    Create(_idleManager);
     Create(_roomsManager);
     Create(_equipmentController);
+    // The mediator subscribes before the panels, so its reactions come first.
+    Create(_uiController);
+    Create(_idleManager);
+    Create(_updateCurrency);
+    Create(_idleSpeedHeader);
+    Create(_mainUIController);
+    Create(_videoProgressPanel);
+    Create(_videoProgressManager);
+    Create(_bottomMenuPanel);
+    Create(_dropdownMenuPanel);
+    Create(_videoEndPanel);
+    Create(_videoEndRelevance);
+    Create(_trendsRelevance);
+    Create(_currencyPanel);
+    Create(_topicsController);
+    Create(_topicInfoPanel);
+    Create(_profileController);
+    Create(_genderPanel);
+    Create(_colorPalette);
+    Create(_accountSettingsPanel);
+    // Built last so that coins and pop-ups are drawn above every panel.
+    Create(_flyingCurrencyController);
+    Create(_popUpUniversal);
 }
 
 void GameScene::WireReferences() {
+    DataManager* data = _dataManager.get();
+    _gameManager->_videoProgressManager = _videoProgressManager.get();
+    _gameManager->_roomsManager = _roomsManager.get();
     _servicesStarter->_remoteConfigManager = _remoteConfigManager.get();
     _rewardCalculator->_idleManager = _idleManager.get();
-    _idleManager->_dataManager = _dataManager.get();
-    _roomsManager->_dataManager = _dataManager.get();
-    _equipmentController->_dataManager = _dataManager.get();
+    _roomsManager->_dataManager = data;
+    _equipmentController->_dataManager = data;
+
+    _idleManager->_dataManager = data;
+    _idleManager->_adsManager = _adsManager.get();
+    _idleManager->_flyingCurrencyController = _flyingCurrencyController.get();
+    _idleManager->_panelController = _idleSpeedHeader.get();
+    _idleManager->_getInTrendsPanel = _trendsRelevance.get();
+    _idleManager->_panelControllerEndVideoRecord = _videoEndRelevance.get();
+    _idleSpeedHeader->_adsManager = _adsManager.get();
+
+    _videoProgressManager->_dataManager = data;
+    _videoProgressManager->_progressPanel = _videoProgressPanel.get();
+    _videoProgressManager->_adsManager = _adsManager.get();
+    _videoProgressManager->_skipVideoBoosterSprite = "energy";
+
+    _videoEndPanel->_flyingCurrencyController = _flyingCurrencyController.get();
+    _videoEndPanel->_dataManager = data;
+    _videoEndPanel->_gameManager = _gameManager.get();
+    _videoEndPanel->_adsManager = _adsManager.get();
+    _videoEndPanel->_updateCurrency = _updateCurrency.get();
+    WireInterface();
+}
+
+void GameScene::WireInterface() {
+    DataManager* data = _dataManager.get();
+    _mainUIController->_gameManager = _gameManager.get();
+    _mainUIController->_idleSpeedHeader = _idleSpeedHeader.get();
+    _dropdownMenuPanel->_gameManager = _gameManager.get();
+    _currencyPanel->_dataManager = data;
+    _currencyPanel->_adsManager = _adsManager.get();
+    _currencyPanel->_updateCurrency = _updateCurrency.get();
+    _currencyPanel->_flyingCurrencyController = _flyingCurrencyController.get();
+    _topicsController->_dataManager = data;
+    _profileController->_dataManager = data;
+    _profileController->_popUpUniversal = _popUpUniversal.get();
+    _profileController->_audioManager = _audioManager.get();
+    _genderPanel->_audioManager = _audioManager.get();
+    _accountSettingsPanel->_dataManager = data;
+    _accountSettingsPanel->_genderPanel = _genderPanel.get();
+    _accountSettingsPanel->_colorPalette = _colorPalette.get();
+    _accountSettingsPanel->_audioManager = _audioManager.get();
+
+    UIController& ui = *_uiController;
+    ui._videoEndPanel = _videoEndPanel.get();
+    ui._currencyPanel = _currencyPanel.get();
+    ui._bottomMenuPanel = _bottomMenuPanel.get();
+    ui._mainUIController = _mainUIController.get();
+    ui._profileController = _profileController.get();
+    ui._accountSettingsPanel = _accountSettingsPanel.get();
+    ui._equipmentController = _equipmentController.get();
+    ui._topicsController = _topicsController.get();
+    ui._topicInfoPanel = _topicInfoPanel.get();
+    ui._gameManager = _gameManager.get();
+    ui._roomsManager = _roomsManager.get();
+    ui._videoProgressManager = _videoProgressManager.get();
+    ui._dataManager = data;
+    ui._idleManager = _idleManager.get();
+    ui._servicesStarter = _servicesStarter.get();
 }
 
 void GameScene::Begin() {

@@ -8,14 +8,35 @@
 
 namespace vc {
 
+class AccountSettingsPanel;
+class AdsManager;
+class AudioManager;
+class BottomMenuPanel;
+class ColorPaletteController;
+class CurrencyHeader;
+class CurrencyPanel;
 class DataManager;
+class DropdownMenuPanel;
 class EquipmentController;
-class RoomsManager;
+class FlyingCurrencyController;
 class GameManager;
+class GenderPanel;
 class IdleManager;
+class MainUIController;
+class PopUpUniversal;
+class ProfileController;
+class RelevanceUIController;
 class RemoteConfigManager;
 class RewardCalculator;
+class RoomsManager;
 class ServicesStarter;
+class TopicInfoPanel;
+class TopicsController;
+class UIController;
+class UpdateCurrency;
+class VideoEndPanel;
+class VideoProgressManager;
+class VideoProgressPanel;
 
 // The composition root: creates every component, sets their references, runs every Awake
 // before any Start, then steps frames. One scene is current at a time; the Instance accessors
@@ -45,6 +66,14 @@ public:
         }
         return nullptr;
     }
+    template <typename T>
+    void ForEach(const auto& visit) const {
+        for (engine::Component* c : _components) {
+            if (auto* found = dynamic_cast<T*>(c)) {
+                visit(*found);
+            }
+        }
+    }
 
     // Adds a component the scene does not build itself (tests). Must be called before Begin;
     // the caller keeps it alive while the scene runs and destroys it.
@@ -64,22 +93,45 @@ private:
     void Register(engine::Component& component);
     void CreateComponents();
     void WireReferences();
+    void WireInterface();
 
     engine::EngineContext* _engine;
-    // Components, in creation order.
-    std::unique_ptr<GameManager> _gameManager;
-    std::unique_ptr<DataManager> _dataManager;
-    std::unique_ptr<RemoteConfigManager> _remoteConfigManager;
-    std::unique_ptr<ServicesStarter> _servicesStarter;
-    std::unique_ptr<RewardCalculator> _rewardCalculator;
-    std::unique_ptr<IdleManager> _idleManager;
-    std::unique_ptr<RoomsManager> _roomsManager;
-    std::unique_ptr<EquipmentController> _equipmentController;
-
     std::vector<engine::Component*> _components;
     std::vector<engine::Component*> _owned;
     double _fixedAccumulator = 0.0;
     bool _started = false;
+
+    // Components, in creation order (which is also the order of their Awake and Start).
+    std::unique_ptr<GameManager> _gameManager;
+    std::unique_ptr<RemoteConfigManager> _remoteConfigManager;
+    std::unique_ptr<DataManager> _dataManager;
+    std::unique_ptr<ServicesStarter> _servicesStarter;
+    std::unique_ptr<AdsManager> _adsManager;
+    std::unique_ptr<AudioManager> _audioManager;
+    std::unique_ptr<RewardCalculator> _rewardCalculator;
+    std::unique_ptr<RoomsManager> _roomsManager;
+    std::unique_ptr<EquipmentController> _equipmentController;
+    std::unique_ptr<UIController> _uiController;
+    std::unique_ptr<IdleManager> _idleManager;
+    std::unique_ptr<UpdateCurrency> _updateCurrency;
+    std::unique_ptr<CurrencyHeader> _idleSpeedHeader;
+    std::unique_ptr<MainUIController> _mainUIController;
+    std::unique_ptr<VideoProgressPanel> _videoProgressPanel;
+    std::unique_ptr<VideoProgressManager> _videoProgressManager;
+    std::unique_ptr<BottomMenuPanel> _bottomMenuPanel;
+    std::unique_ptr<DropdownMenuPanel> _dropdownMenuPanel;
+    std::unique_ptr<VideoEndPanel> _videoEndPanel;
+    std::unique_ptr<RelevanceUIController> _videoEndRelevance;
+    std::unique_ptr<RelevanceUIController> _trendsRelevance;
+    std::unique_ptr<CurrencyPanel> _currencyPanel;
+    std::unique_ptr<TopicsController> _topicsController;
+    std::unique_ptr<TopicInfoPanel> _topicInfoPanel;
+    std::unique_ptr<ProfileController> _profileController;
+    std::unique_ptr<GenderPanel> _genderPanel;
+    std::unique_ptr<ColorPaletteController> _colorPalette;
+    std::unique_ptr<AccountSettingsPanel> _accountSettingsPanel;
+    std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
+    std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };
 
 }  // namespace vc

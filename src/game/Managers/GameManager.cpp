@@ -1,5 +1,7 @@
 #include "game/Managers/GameManager.h"
 
+#include "game/Managers/VideoProgressManager.h"
+
 namespace vc {
 
 void GameManager::Awake() {
@@ -9,18 +11,24 @@ void GameManager::Awake() {
     Engine().options.logOutputEnabled = false;
 }
 
-void GameManager::OnDestroy() {}
-
 void GameManager::SubscribeToSources() {
-    // The recording, collaboration and wardrobe sources subscribe here as they join the scene.
+    if (_videoProgressManager != nullptr) {
+        _videoProgressManager->StartRecordAction.Subscribe([this] { OnRecordStarted(); });
+        _videoProgressManager->FinishRecordAction.Subscribe([this] { OnRecordFinished(); });
+        _videoProgressManager->PauseRecordAction.Subscribe([this] { OnRecordPause(); });
+        _videoProgressManager->ContinueRecordAction.Subscribe([this] { OnRecordContinue(); });
+    }
+    // The collaboration and wardrobe sources join with their features.
 }
 
 void GameManager::AccountSetupFinish() {
     AccountSetupAction.Invoke();
 }
 
-void GameManager::OnCollabTopicSelected() {}
-
-void GameManager::OnWardrobeItemPurchased() {}
+void GameManager::OnCollabTopicSelected() {
+    if (_videoProgressManager != nullptr) {
+        _videoProgressManager->StartRecording();
+    }
+}
 
 }  // namespace vc

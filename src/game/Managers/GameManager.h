@@ -20,7 +20,6 @@ public:
     engine::Action<> ContinueRecordAction;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void AccountSetupFinish();
 
@@ -38,8 +37,8 @@ private:
     void OnRecordFinished() { FinishRecordAction.Invoke(); }
     void OnRecordPause() { PauseRecordAction.Invoke(); }
     void OnRecordContinue() { ContinueRecordAction.Invoke(); }
+    // The in-room collaboration path: the collaboration manager picked the topic.
     void OnCollabTopicSelected();
-    void OnWardrobeItemPurchased();
 };
 
 }  // namespace vc

@@ -1,0 +1,269 @@
+#include "game/UI/UIController.h"
+
+#include "engine/storage/PreferenceStore.h"
+#include "game/Controllers/EquipmentController.h"
+#include "game/Controllers/TopicsController.h"
+#include "game/Managers/DataManager.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/IdleManager.h"
+#include "game/Managers/RoomsManager.h"
+#include "game/Managers/ServicesStarter.h"
+#include "game/Managers/VideoProgressManager.h"
+#include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/UI/Panels/AccountSettingsPanel.h"
+#include "game/UI/Panels/BottomMenuPanel.h"
+#include "game/UI/Panels/CurrencyPanel.h"
+#include "game/UI/Panels/MainUIController.h"
+#include "game/UI/Panels/ProfileController.h"
+#include "game/UI/Panels/VideoEndPanel.h"
+
+namespace vc {
+namespace {
+constexpr const char* kRateUsKey = "rateUsAccept";
+constexpr int kRateUsEvery = 5;
+}  // namespace
+
+void UIController::Awake() {
+    // The order of subscription decides the order of reactions on a shared event.
+    SubscribeToRecording();
+    SubscribeToPlayerState();
+    SubscribeToMenus();
+    SubscribeToAccount();
+    SubscribeToTopics();
+    SubscribeToVideoEnd();
+    RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
+}
+
+void UIController::SubscribeToRecording() {
+    if (_gameManager == nullptr) {
+        return;
+    }
+    _gameManager->PauseRecordAction.Subscribe([this] { OnRecordPaused(); });
+    _gameManager->ContinueRecordAction.Subscribe([this] { OnRecordContinue(); });
+    _gameManager->FinishRecordAction.Subscribe([this] { OnRecordFinished(); });
+    _gameManager->StartRecordAction.Subscribe([this] { OnRecordStarted(); });
+}
+
+void UIController::SubscribeToPlayerState() {
+    if (_dataManager == nullptr) {
+        return;
+    }
+    _dataManager->DataLoadAction.Subscribe([this] { OnDataLoaded(); });
+    _dataManager->CurrencyNotEnoughAction.Subscribe([this] {
+        if (_currencyPanel != nullptr) {
+            _currencyPanel->OnCurrencyNotEnough();
+        }
+    });
+    if (_profileController != nullptr) {
+        _profileController->ButtonProgressUpdateAction.Subscribe([this](float value) {
+            if (_currencyPanel != nullptr) {
+                _currencyPanel->SetSliderValue(value);
+            }
+        });
+    }
+}
+
+void UIController::SubscribeToMenus() {
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->StartRecordAction.Subscribe([this] {
+            if (_topicsController != nullptr) {
+                _topicsController->OpenPanel();
+            }
+        });
+        _bottomMenuPanel->BoostVideoRecordAction.Subscribe([this] {
+            if (_videoProgressManager != nullptr) {
+                _videoProgressManager->ForceEndRecord();
+            }
+        });
+    }
+    if (_currencyPanel != nullptr) {
+        _currencyPanel->ProfilePanelOpenAction.Subscribe([this] {
+            if (_profileController != nullptr) {
+                _profileController->OpenPanel();
+            }
+        });
+        _currencyPanel->OpenTopicsAction.Subscribe([this] { OnTopicsOpenedFromCurrencyPanel(); });
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->TapDoneAction.Subscribe([this](int taps) {
+            if (_videoProgressManager != nullptr) {
+                _videoProgressManager->TapDone(taps);
+            }
+        });
+    }
+}
+
+void UIController::SubscribeToAccount() {
+    if (_accountSettingsPanel == nullptr) {
+        return;
+    }
+    _accountSettingsPanel->AccountSetupAction.Subscribe([this] { OnAccountSetuped(); });
+}
+
+void UIController::SubscribeToTopics() {
+    if (_topicsController == nullptr) {
+        return;
+    }
+    _topicsController->SelectTopicAction.Subscribe(
+        [this](RoomEnum room, TopicEnum topic) { OnTopicSelected(room, topic); });
+}
+
+void UIController::SubscribeToVideoEnd() {
+    if (_videoEndPanel == nullptr) {
+        return;
+    }
+    _videoEndPanel->VideoEndConfirmAction.Subscribe([this] { OnVideoEndConfirmed(); });
+    _videoEndPanel->VideoEndWithIntAction.Subscribe([this] { OnVideoEndedWithInt(); });
+}
+
+bool UIController::IsRecording() const {
+    return _videoProgressManager != nullptr && _videoProgressManager->IsVideoRecording();
+}
+
+void UIController::OnRecordStarted() {
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->HidePanel();
+        _bottomMenuPanel->AllowTopicChoosing(false);
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenPanel();
+        _mainUIController->CloseRoomInfoHeader();
+        _mainUIController->CloseCompositeRoomTasksHeader();
+        _mainUIController->CloseIdleSpeedHeader();
+    }
+    if (_currencyPanel != nullptr) {
+        _currencyPanel->OpenPanel();
+    }
+}
+
+void UIController::OnRecordPaused() {
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->ShowPanel();
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenIdleSpeedHeader();
+    }
+}
+
+void UIController::OnRecordContinue() {
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->HidePanel();
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenPanel();
+        _mainUIController->CloseIdleSpeedHeader();
+        _mainUIController->CloseCompositeRoomTasksHeader();
+    }
+    if (_currencyPanel != nullptr) {
+        _currencyPanel->OpenPanel();
+    }
+}
+
+void UIController::OnRecordFinished() {
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->ShowPanel();
+        _bottomMenuPanel->AllowTopicChoosing(true);
+    }
+}
+
+void UIController::OnDataLoaded() {
+    if (_accountSettingsPanel != nullptr) {
+        _accountSettingsPanel->PrepareAccountSettings();
+    }
+}
+
+void UIController::OnAccountSetuped() {
+    if (auto* popUps = PopUpUniversal::Instance()) {
+        popUps->OpenPopUp(PopUpEnum::Pending);
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenPanel();
+    }
+    if (_currencyPanel != nullptr) {
+        _currencyPanel->OpenPanel();
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->OpenPanel();
+    }
+    if (_accountSettingsPanel != nullptr) {
+        _accountSettingsPanel->ClosePanel();
+    }
+    if (_servicesStarter != nullptr) {
+        _servicesStarter->PrepareServices();
+    }
+}
+
+void UIController::OnConfigReady() {
+    PrepareCurrentRoom([this] { PrepareVideoRecording(); });
+    if (_gameManager != nullptr) {
+        _gameManager->AccountSetupFinish();
+    }
+    if (_profileController != nullptr) {
+        _profileController->PrepareData();
+    }
+    if (_topicsController != nullptr) {
+        _topicsController->PrepareTopics();
+    }
+}
+
+void UIController::PrepareCurrentRoom(std::function<void()> done) {
+    if (_equipmentController == nullptr || _roomsManager == nullptr) {
+        done();
+        return;
+    }
+    _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(), std::move(done));
+}
+
+void UIController::PrepareVideoRecording() {
+    if (_videoProgressManager != nullptr) {
+        _videoProgressManager->PrepareRecording();
+    }
+    if (auto* popUps = PopUpUniversal::Instance()) {
+        popUps->ClosePopUp(PopUpEnum::Pending);
+    }
+}
+
+void UIController::OnTopicSelected(RoomEnum room, TopicEnum /*topic*/) {
+    if (_videoProgressManager == nullptr) {
+        return;
+    }
+    if (_dataManager == nullptr || room == _dataManager->CurrentRoom()) {
+        _videoProgressManager->StartRecording();
+        return;
+    }
+    // Another room: it becomes current and is built before the recording starts.
+    _dataManager->SetRoom(room);
+    PrepareCurrentRoom([this] { _videoProgressManager->StartRecording(); });
+}
+
+void UIController::OnTopicsOpenedFromCurrencyPanel() {
+    if (!IsRecording() && _topicsController != nullptr) {
+        _topicsController->OpenPanel();
+    }
+}
+
+void UIController::OnVideoEndConfirmed() {
+    if (_idleManager != nullptr) {
+        _idleManager->UpdateRelevancePanel();
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenIdleSpeedHeader();
+    }
+}
+
+void UIController::OnVideoEndedWithInt() {
+    if (_videoEndPanel == nullptr) {
+        return;
+    }
+    bool rateUsDue = _videoEndPanel->VideoCount() % kRateUsEvery == 0 &&
+                     Engine().prefs != nullptr && Engine().prefs->GetInt(kRateUsKey, 0) == 0;
+    if (!rateUsDue) {
+        _videoEndPanel->ShowVideoEndInterstitial();
+        return;
+    }
+    // The rate-us panel joins with the device services; until then the video closes as usual.
+    _videoEndPanel->ClosePanelAfterCollect();
+}
+
+}  // namespace vc
