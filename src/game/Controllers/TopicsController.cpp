@@ -269,10 +269,12 @@ void TopicsController::BuildCards() {
     }
     for (const TopicBlockContent& block : _content.blocks) {
         engine::UIElement* card = prototype->Clone(*content);
-        if (card != nullptr) {
-            _topicModels.push_back(
-                std::make_unique<TopicModel>(Engine(), *card, block, _content.cellSprites));
+        if (card == nullptr) {
+            continue;
         }
+        auto model = std::make_unique<TopicModel>(Engine(), *card, block, _content.cellSprites);
+        _topicModelsDict.emplace(block.room, model.get());
+        _topicModels.push_back(std::move(model));
     }
     prototype->Destroy();
 }
@@ -292,7 +294,6 @@ void TopicsController::PrepareTopics() {
         block->SelectClosedTopicAction.Subscribe(
             [this](RoomEnum r, TopicEnum t) { OnClosedTopicSelected(r, t); });
         block->SelectRoomAction.Subscribe([this](RoomEnum r) { OnRoomSelected(r); });
-        _topicModelsDict.emplace(block->RoomEnum(), block);
 
         const bool unlocked =
             _dataManager != nullptr && _dataManager->RoomDatas().contains(block->RoomEnum());
@@ -363,15 +364,8 @@ void TopicsController::EnableScrollRect(bool enable) {
 }
 
 TopicModel* TopicsController::GetTopicModel(RoomEnum room) const {
-    if (auto it = _topicModelsDict.find(room); it != _topicModelsDict.end()) {
-        return it->second;
-    }
-    for (const auto& model : _topicModels) {
-        if (model->RoomEnum() == room) {
-            return model.get();
-        }
-    }
-    return nullptr;
+    auto it = _topicModelsDict.find(room);
+    return it != _topicModelsDict.end() ? it->second : nullptr;
 }
 
 engine::ScrollRect* TopicsController::Scroll() const {

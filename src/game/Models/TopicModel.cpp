@@ -63,6 +63,8 @@ TopicModel::TopicModel(engine::EngineContext& engine, engine::UIElement& root,
             auto cell = std::make_unique<TopicUIModel>(engine, *cellRoot, sprites.openBack,
                                                        sprites.closeBack);
             cell->Prepare(data);
+            // The first cell of a topic wins.
+            _topicUIModelDict.emplace(cell->Key(), cell.get());
             _topicUIModels.push_back(std::move(cell));
         }
         prototype->Destroy();
@@ -88,13 +90,10 @@ void TopicModel::PrepareTopics() {
         return;
     }
     _isPrepared = true;
-    _topicUIModelDict.clear();
     for (const auto& cell : _topicUIModels) {
         cell->SelectTopicAction.Subscribe([this](vc::TopicEnum t) { OnTopicSelected(t); });
         cell->SelectCloseTopicAction.Subscribe(
             [this](vc::TopicEnum t) { OnClosedTopicSelected(t); });
-        // The first cell of a topic wins.
-        _topicUIModelDict.emplace(cell->Key(), cell.get());
     }
     UpdateRoomName();
 }
@@ -158,15 +157,8 @@ void TopicModel::UnlockTopic(vc::TopicEnum topic) {
 }
 
 TopicUIModel* TopicModel::GetTopicUIModel(vc::TopicEnum topic) const {
-    if (auto it = _topicUIModelDict.find(topic); it != _topicUIModelDict.end()) {
-        return it->second;
-    }
-    for (const auto& cell : _topicUIModels) {
-        if (cell->Key() == topic) {
-            return cell.get();
-        }
-    }
-    return nullptr;
+    auto it = _topicUIModelDict.find(topic);
+    return it != _topicUIModelDict.end() ? it->second : nullptr;
 }
 
 engine::RectTransform* TopicModel::SelfRect() const {
