@@ -157,6 +157,9 @@ TEST_F(Profile, AwardsAlreadyGrantedAreNotGrantedAgainAfterSpending) {
 TEST_F(Profile, OpeningShowsTheTotalsAndFollowsTheLanguage) {
     game.data.AddCurrecy(1500.0, CurrencyEnum::Subcrisbers);
     game.data.AddCurrecy(2500000.0, CurrencyEnum::Soft);
+    game.profile.OpenPanel();
+    EXPECT_EQ(game.TextAt("Profile/Card/Stats/Topic/Value"),
+              game.localization.Localize("Profile.NoTopic"));
     game.data.SetMostViewedTopic(TopicEnum::Music);
     game.profile.OpenPanel();
     EXPECT_TRUE(game.profile.IsCanvasEnable());

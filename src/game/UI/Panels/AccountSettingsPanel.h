@@ -43,6 +43,8 @@ public:
     engine::Action<> FirstLoginAction;
     engine::Action<> FirstStepCompleted;
 
+    AccountSettingsPanel() { _panelType = UIPanelEnum::AccountSettings; }
+
     // Builds the layout and reads the page list unless the scene set them, binds the controls.
     void Awake() override;
     void OnDestroy() override;

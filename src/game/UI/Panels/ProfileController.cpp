@@ -193,8 +193,11 @@ void ProfileController::RefreshTexts() {
     SetText(_totalViewsText, Amount(_dataManager->TotalViews()));
     SetText(_totalRecordVideosText, std::to_string(_dataManager->TotalRecordedVideos() - 1));
     const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
+    const TopicEnum topic = _dataManager->MostViewedTopic();
+    // A channel without videos has no topic to name.
     SetText(_mostRecordTopicText,
-            LocalizeNamed(localization, kTopicNameKey, EnumName(_dataManager->MostViewedTopic())));
+            topic == TopicEnum::None ? LocalizeNamed(localization, kNoTopicKey, {})
+                                     : LocalizeNamed(localization, kTopicNameKey, EnumName(topic)));
 }
 
 void ProfileController::OnChannelNameEdited(const std::string& name) {

@@ -31,6 +31,7 @@ public:
     static constexpr std::string_view kAwardNameKey = "Profile.{0}";
     static constexpr std::string_view kAwardPopUpText = "<sprite=3> {0}";
     static constexpr std::string_view kTopicNameKey = "Topics.{0}";
+    static constexpr std::string_view kNoTopicKey = "Profile.NoTopic";
     // Shown in the face images until a snapshot of the character exists.
     static constexpr std::string_view kPlaceholderFaceSprite = "person";
     static constexpr float kFaceTweenSeconds = 0.5f;
@@ -40,6 +41,8 @@ public:
     engine::Action<float> ButtonProgressUpdateAction;
     engine::Action<> ButtonUnlockAction;
     engine::Action<> SettingsPanelOpenAction;
+
+    ProfileController() { _panelType = UIPanelEnum::Profile; }
 
     // Builds the layout and reads the award ladder unless the scene set them; subscribes to the
     // subscribers balance and to language changes.
