@@ -114,7 +114,12 @@ TEST_F(AccountSetup, WholeSetupByTaps) {
     EXPECT_FALSE(Shown("AccountSettings/Navigation/Next"));
     EXPECT_FALSE(Shown("AccountSettings/Navigation/Back"));
 
+    EXPECT_NE(game.palette.omega, 0.0f);  // the flick still turns the wheel
+    int colourChanges = 0;
+    game.account.SkinColorChangedAction.Subscribe([&](const engine::Color&) { ++colourChanges; });
     ASSERT_TRUE(game.ui.Tap("AccountSettings/FinishPage/Finish"));
+    game.Advance(1.0f);
+    EXPECT_EQ(colourChanges, 0);
     EXPECT_EQ(setups.count, 1);
     EXPECT_EQ(game.t.Prefs().GetInt(AccountSettingsPanel::kAccountSetupKey), 1);
     EXPECT_FALSE(game.account.IsCanvasEnable());

@@ -280,6 +280,11 @@ void AccountSettingsPanel::Previous() {
 
 void AccountSettingsPanel::Finish() {
     _finished = true;
+    // A wheel still coasting from a flick must not change the skin once the setup is over.
+    if (_colorPalette != nullptr) {
+        _colorPalette->IsAccountSetup = true;
+        _colorPalette->omega = 0.0f;
+    }
     ClosePanel();
     if (auto* backdrop = Part<engine::Canvas>(_accountBackCanvas)) {
         backdrop->SetEnabled(false);
