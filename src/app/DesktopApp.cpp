@@ -18,6 +18,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UITree.h"
 #include "game/GameScene.h"
+#include "game/UI/UIController.h"
 #include "platform/sdl/Display.h"
 
 namespace vc::app {
@@ -94,6 +95,10 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
                     ui.KeyBackspace();
                 } else if (e.key == Key::Enter) {
                     ui.KeyEnter();
+                } else if (e.key == Key::Escape && !e.repeat) {
+                    if (auto* panels = scene.Find<UIController>()) {
+                        panels->CloseTopmostPanel();
+                    }
                 } else if (e.key == Key::F1 && !e.repeat) {
                     overlay.ToggleFrameStats();
                 } else if (e.key == Key::F2 && !e.repeat) {

@@ -13,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/services/NullAdsService.h"
+#include "engine/services/NullHapticsService.h"
 #include "engine/services/OfflineRemoteConfigService.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/storage/Database.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UITree.h"
 #include "platform/audio/SdlAudioMixer.h"
 #include "platform/http/HttpRemoteConfigService.h"
+#include "platform/sdl/GamepadHaptics.h"
 
 namespace vc::app {
 
@@ -42,6 +44,7 @@ struct EngineServices::Owned {
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
     std::unique_ptr<engine::AudioMixer> audio;
     std::unique_ptr<engine::AdsService> ads;
+    std::unique_ptr<engine::HapticsService> haptics;
 };
 
 namespace {
@@ -95,6 +98,11 @@ EngineServices::EngineServices(const ServicesOptions& options)
         o.audio = std::make_unique<engine::NullAudioMixer>();
     }
     engine::AudioSynth::RegisterAll(*o.audio);
+    if (options.deviceAudio) {
+        o.haptics = std::make_unique<platform::GamepadHaptics>();
+    } else {
+        o.haptics = std::make_unique<engine::NullHapticsService>();
+    }
     if (options.simulatedAds) {
         o.ads = std::make_unique<engine::SimulatedAdsService>(o.ui, *o.routines, o.mainThread);
     } else {
@@ -115,6 +123,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.audio = o.audio.get();
     _context.ads = o.ads.get();
     _context.assets = &o.assets;
+    _context.haptics = o.haptics.get();
 }
 
 EngineServices::~EngineServices() {

@@ -22,7 +22,7 @@ struct ServicesOptions {
     std::optional<engine::WallTime> manualStart;
     std::optional<std::uint64_t> seed;
     bool simulatedAds = true;  // false: adverts complete at once (headless)
-    bool deviceAudio = false;  // true: SDL2_mixer output; false: a silent mixer
+    bool deviceAudio = false;  // true: SDL2_mixer sound and gamepad rumble; false: neither
 };
 
 // Owns the engine services one run of the scene uses and exposes them as an EngineContext.

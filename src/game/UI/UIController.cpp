@@ -1,6 +1,8 @@
 #include "game/UI/UIController.h"
 
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIElement.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
@@ -16,6 +18,7 @@
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
+#include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 
 namespace vc {
@@ -115,6 +118,32 @@ void UIController::SubscribeToVideoEnd() {
     }
     _videoEndPanel->VideoEndConfirmAction.Subscribe([this] { OnVideoEndConfirmed(); });
     _videoEndPanel->VideoEndWithIntAction.Subscribe([this] { OnVideoEndedWithInt(); });
+}
+
+bool UIController::CloseTopmostPanel() {
+    if (auto* popUps = PopUpUniversal::Instance()) {
+        auto open = popUps->OpenPopUps();
+        if (!open.empty()) {
+            // Only a pop-up the player may dismiss; a pending wait or a required answer stays.
+            engine::UIElement* dismiss =
+                popUps->GetButtonTransform(open.back(), ButtonEnum::Decline);
+            auto* button = dismiss != nullptr ? dismiss->Get<engine::Button>() : nullptr;
+            if (button != nullptr && button->IsInteractable()) {
+                button->onClick.Invoke();
+                return true;
+            }
+            return false;
+        }
+    }
+    // Top-most first.
+    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController};
+    for (BaseUIPanel* panel : closable) {
+        if (panel != nullptr && panel->IsCanvasEnable()) {
+            panel->ClosePanel();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool UIController::IsRecording() const {

@@ -31,6 +31,10 @@ class UIController final : public engine::Component {
 public:
     void Awake() override;
 
+    // The back key: answers the top-most pop-up with its dismiss button, or closes the top-most
+    // panel that can be closed. False when nothing could be closed.
+    bool CloseTopmostPanel();
+
     // Panels and headers, set by the scene.
     VideoEndPanel* _videoEndPanel = nullptr;
     CurrencyPanel* _currencyPanel = nullptr;
