@@ -16,6 +16,7 @@ ServicesOptions ServicesFrom(const AppOptions& options, const std::string& dataD
     services.dataDir = dataDir;
     services.remoteConfigUrl = options.remoteConfigUrl;
     services.seed = options.seed;
+    services.language = options.language;
     return services;
 }
 

@@ -133,6 +133,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     servicesOptions.dataDir = dataDir;
     servicesOptions.remoteConfigUrl = options.remoteConfigUrl;
     servicesOptions.seed = options.seed;
+    servicesOptions.language = options.language;
     servicesOptions.deviceAudio = true;
     EngineServices services(servicesOptions);
     services.SetTextMeasurer(&display->Measurer());
@@ -193,6 +194,7 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     servicesOptions.dataDir = dataDir;
     servicesOptions.remoteConfigUrl = options.remoteConfigUrl;
     servicesOptions.seed = options.seed;
+    servicesOptions.language = options.language;
     HeadlessDriver driver(servicesOptions);
     driver.SetTextMeasurer(&display->Measurer());
     driver.Boot();

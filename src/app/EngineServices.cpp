@@ -1,5 +1,7 @@
 #include "app/EngineServices.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/assets/AssetLoader.h"
@@ -49,6 +51,29 @@ struct EngineServices::Owned {
 
 namespace {
 
+// "ru_RU.UTF-8" -> "ru"; empty when the system names no language.
+std::string SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            std::string code(value);
+            return code.substr(0, code.find_first_of("_.@"));
+        }
+    }
+    return {};
+}
+
+void ChooseLanguage(engine::Localization& localization, const std::string& asked) {
+    std::string code = asked.empty() ? SystemLanguage() : asked;
+    auto available = localization.AvailableLanguages();
+    if (std::find(available.begin(), available.end(), code) != available.end()) {
+        localization.SetLanguage(code);
+    } else if (!asked.empty()) {
+        engine::Log::Warning("Language '" + asked + "' is not available; using " +
+                             localization.CurrentLanguage());
+    }
+}
+
 std::unique_ptr<engine::RemoteConfigService> MakeRemoteConfig(const std::string& url,
                                                               engine::MainThreadQueue& queue) {
     if (url.empty()) {
@@ -89,6 +114,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
 
     engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
     o.localization.Load(engine::Localization::DefaultDirectory());
+    ChooseLanguage(o.localization, options.language);
     o.sprites.Load(engine::SpriteRegistry::DefaultPath());
     o.ui.SetSpriteIndexNames(o.sprites.IndexNames());
     o.remoteConfig = MakeRemoteConfig(options.remoteConfigUrl, o.mainThread);
