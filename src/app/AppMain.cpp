@@ -5,20 +5,12 @@
 
 #include "app/DesktopApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/ServicesFrom.h"
 #include "engine/log/Log.h"
 #include "platform/paths/Paths.h"
 
 namespace vc::app {
 namespace {
-
-ServicesOptions ServicesFrom(const AppOptions& options, const std::string& dataDir) {
-    ServicesOptions services;
-    services.dataDir = dataDir;
-    services.remoteConfigUrl = options.remoteConfigUrl;
-    services.seed = options.seed;
-    services.language = options.language;
-    return services;
-}
 
 int RunHeadless(const AppOptions& options, const std::string& dataDir) {
     HeadlessDriver driver(ServicesFrom(options, dataDir));

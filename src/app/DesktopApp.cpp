@@ -11,6 +11,7 @@
 #include "app/DevOverlay.h"
 #include "app/EngineServices.h"
 #include "app/HeadlessDriver.h"
+#include "app/ServicesFrom.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/assets/Theme.h"
 #include "engine/log/Log.h"
@@ -129,11 +130,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     if (!display) {
         return 1;
     }
-    ServicesOptions servicesOptions;
-    servicesOptions.dataDir = dataDir;
-    servicesOptions.remoteConfigUrl = options.remoteConfigUrl;
-    servicesOptions.seed = options.seed;
-    servicesOptions.language = options.language;
+    ServicesOptions servicesOptions = ServicesFrom(options, dataDir);
     servicesOptions.deviceAudio = true;
     EngineServices services(servicesOptions);
     services.SetTextMeasurer(&display->Measurer());
@@ -190,12 +187,7 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     if (!display) {
         return 1;
     }
-    ServicesOptions servicesOptions;
-    servicesOptions.dataDir = dataDir;
-    servicesOptions.remoteConfigUrl = options.remoteConfigUrl;
-    servicesOptions.seed = options.seed;
-    servicesOptions.language = options.language;
-    HeadlessDriver driver(servicesOptions);
+    HeadlessDriver driver(ServicesFrom(options, dataDir));
     driver.SetTextMeasurer(&display->Measurer());
     driver.Boot();
     if (!options.scriptFile.empty()) {

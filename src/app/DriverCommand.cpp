@@ -51,6 +51,7 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         }
         cmd.kind = kind;
         cmd.seconds = value;
+        cmd.hasSeconds = true;
         return cmd;
     };
     auto noArgs = [&](Kind kind) -> std::optional<DriverCommand> {
@@ -68,7 +69,8 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         return needSeconds(Kind::Away);
     }
     if (verb == "restart") {
-        return noArgs(Kind::Restart);
+        // "restart 600": the game is left for ten minutes and closed by the system meanwhile.
+        return rest.empty() ? noArgs(Kind::Restart) : needSeconds(Kind::Restart);
     }
     if (verb == "state") {
         return noArgs(Kind::State);

@@ -57,6 +57,12 @@ void HeadlessDriver::Restart() {
     Boot();
 }
 
+void HeadlessDriver::RestartAfter(double secondsAway) {
+    _scene->ApplicationPause(true);
+    _services->Manual()->AdvanceWall(secondsAway);
+    Restart();
+}
+
 std::string HeadlessDriver::State() const {
     return StateReport::Build(*_scene);
 }
@@ -91,7 +97,11 @@ std::string HeadlessDriver::RunCommand(const DriverCommand& command, bool& quit)
             Away(command.seconds);
             return {};
         case K::Restart:
-            Restart();
+            if (command.hasSeconds) {
+                RestartAfter(command.seconds);
+            } else {
+                Restart();
+            }
             return {};
         case K::State:
             return State();

@@ -10,11 +10,19 @@ namespace vc::engine {
 
 using SubscriptionToken = std::uint64_t;
 
-// A list of callbacks. Subscribers run in subscription order over a snapshot taken when
-// Invoke starts, so a handler may subscribe or unsubscribe others (a handler removed during
-// the call is skipped). Invoking an event without subscribers does nothing.
-template <typename... Args>
-class Action {
+// Which handlers an invocation runs when handlers unsubscribe during the call.
+enum class RemovalDuringInvoke {
+    Skip,  // a handler removed by an earlier one is not run
+    Run,   // every handler subscribed when the call started runs
+};
+
+// A list of callbacks. Subscribers run in subscription order over a snapshot taken when Invoke
+// starts, so a handler may subscribe or unsubscribe others; handlers subscribed during the call
+// run from the next one. Invoking an event without subscribers does nothing. Invoke touches no
+// member after it has taken its snapshot when removed handlers run, so a handler may destroy the
+// event's owner.
+template <RemovalDuringInvoke kRemoval, typename... Args>
+class BasicEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -39,8 +47,10 @@ public:
         }
         std::vector<Entry> snapshot = _entries;
         for (const Entry& entry : snapshot) {
-            if (!IsSubscribed(entry.token)) {
-                continue;
+            if constexpr (kRemoval == RemovalDuringInvoke::Skip) {
+                if (!IsSubscribed(entry.token)) {
+                    continue;
+                }
             }
             (*entry.handler)(args...);
         }
@@ -66,5 +76,9 @@ private:
     std::vector<Entry> _entries;
     SubscriptionToken _nextToken = 0;
 };
+
+// The game's events.
+template <typename... Args>
+using Action = BasicEvent<RemovalDuringInvoke::Skip, Args...>;
 
 }  // namespace vc::engine
