@@ -47,7 +47,7 @@ public:
     void SetWidth(float width) { SetSize({width, Size().y}); }
     void SetHeight(float height) { SetSize({Size().x, height}); }
 
-    // The element's rectangle in its own space, relative to the pivot (Unity's `rect`).
+    // The element's rectangle in its own space, relative to the pivot.
     Rect LocalRect() const;
     Vector2 Size() const { return LocalRect().Size(); }
 
