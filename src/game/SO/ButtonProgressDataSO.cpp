@@ -56,7 +56,8 @@ std::vector<ButtonProgressDataSO> ButtonProgressDataSO::ParseList(std::string_vi
             const auto award = id != entry.end() && id->is_string()
                                    ? EnumParse<vc::ButtonProgressEnum>(id->get<std::string>())
                                    : std::nullopt;
-            if (!award || !id->is_string() || EnumName(*award) != id->get<std::string>()) {
+            // By name only: a number would silently pick whichever award has that value.
+            if (!award || EnumName(*award) != id->get<std::string>()) {
                 report(at +
                        ": id: expected an award name (ProgressButton_1 ... ProgressButton_10)");
                 continue;
