@@ -68,7 +68,7 @@ TEST_F(CurrencyPanelTest, NotEnoughHardOffersFiveGemsAndTheAdvertAddsExactlyFive
     ASSERT_TRUE(NoCurrency().IsOpen());
     EXPECT_EQ(TextAt("NoCurrencyTest/Label"), "Not enough gems");
     EXPECT_EQ(TextAt("NoCurrencyTest/Main"), localization.Localize("Store.More.Hard"));
-    EXPECT_EQ(TextAt("NoCurrencyTest/Additive"), "5 <sprite=1>");
+    EXPECT_EQ(TextAt("NoCurrencyTest/Additive"), "5 <sprite=0>");
     EXPECT_EQ(Element("NoCurrencyTest/Picture").Get<engine::Image>()->Sprite(), "Hard");
 
     ASSERT_TRUE(Tap("NoCurrencyTest/Watch"));
@@ -93,7 +93,7 @@ TEST_F(CurrencyPanelTest, AcceptSendsThePlayerToRecord) {
     int topics = 0;
     currency.OpenTopicsAction.Subscribe([&topics] { ++topics; });
     dm.CheckCurrencyAvailability(dm.SubscribersCurrency() + 40, CurrencyEnum::Subcrisbers);
-    EXPECT_EQ(TextAt("NoCurrencyTest/Additive"), "40 <sprite=2>");
+    EXPECT_EQ(TextAt("NoCurrencyTest/Additive"), "40 <sprite=3>");
     ASSERT_TRUE(Tap("NoCurrencyTest/Accept"));
     EXPECT_EQ(topics, 1);
     EXPECT_FALSE(NoCurrency().IsOpen());

@@ -26,7 +26,10 @@ TEST(SpriteRegistryTest, ShippedTableHasTheCurrenciesAndTopics) {
     EXPECT_EQ(hard.kind, SpriteKind::Emoji);
     EXPECT_EQ(hard.codePoints, U"\U0001F48E");
     EXPECT_EQ(sprites.Resolve("pill").shape, SpriteShape::Pill);
-    EXPECT_EQ(sprites.NameForIndex(0), "Soft");
+    // The game's texts use <sprite=0> for gems, <sprite=1> for coins, <sprite=3> for subscribers.
+    EXPECT_EQ(sprites.NameForIndex(0), "Hard");
+    EXPECT_EQ(sprites.NameForIndex(1), "Soft");
+    EXPECT_EQ(sprites.NameForIndex(3), "Subcrisbers");
     EXPECT_EQ(sprites.NameForIndex(999), "");
 }
 

@@ -42,7 +42,7 @@ void PlayClick() {
 }
 
 // The pictures of the currencies, kept in the layout file's own section:
-//   "currencyBuckets": [ { "key": "Soft", "sprite": "Soft", "spriteIndex": 0 }, ... ]
+//   "currencyBuckets": [ { "key": "Soft", "sprite": "Soft", "spriteIndex": 1 }, ... ]
 std::vector<CurrencyBucket> ReadBuckets(const std::string& file) {
     engine::UILayoutLoader loader;
     std::string text;
