@@ -1,5 +1,7 @@
 #include "game/UI/Panels/ProfileController.h"
 
+#include "engine/ui/UITree.h"
+
 #include <algorithm>
 
 #include "engine/format/Format.h"
@@ -65,6 +67,13 @@ void ProfileController::Awake() {
     if (!_totalViewsText && !_layoutFile.empty()) {
         if (engine::UIElement* root = BuildLayout(_layoutFile)) {
             BindLayout(*root);
+        }
+    }
+    if (!_currencyFaceShotImage && !_currencyFacePath.empty() && HasEngine() &&
+        Engine().ui != nullptr) {
+        if (engine::UIElement* face = Engine().ui->Find(_currencyFacePath)) {
+            _currencyFaceShotImage = face;
+            _smallFaceImageTransform = face;
         }
     }
     BindButton(_closeProfileButton, &ProfileController::OnCloseClicked);

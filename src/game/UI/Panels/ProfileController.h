@@ -87,6 +87,8 @@ public:
     // Relative to content/ui and content/; empty: the scene provides them.
     std::string _layoutFile = "profile.json";
     std::string _awardsFile = "awards.json";
+    // The currency panel's face, which this panel drives (built by that panel).
+    std::string _currencyFacePath = "CurrencyPanel/TopBar/Account/Face";
 
 private:
     void BindLayout(engine::UIElement& root);
