@@ -51,7 +51,6 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         }
         cmd.kind = kind;
         cmd.seconds = value;
-        cmd.hasSeconds = true;
         return cmd;
     };
     auto noArgs = [&](Kind kind) -> std::optional<DriverCommand> {

@@ -10,11 +10,10 @@ namespace vc::app {
 struct DriverCommand {
     enum class Kind { Advance, Away, Restart, State, Quit, Tap, Type, Drag, Comment };
     Kind kind = Kind::Comment;
-    double seconds = 0.0;  // advance, away, restart (when hasSeconds)
-    bool hasSeconds = false;
-    std::string path;  // tap, type, drag
-    std::string text;  // type
-    float dx = 0.0f;   // drag
+    double seconds = 0.0;  // advance, away, restart (time away before the new start)
+    std::string path;      // tap, type, drag
+    std::string text;      // type
+    float dx = 0.0f;       // drag
     float dy = 0.0f;
 
     // Parses a line; nullopt with `error` set for a malformed one. Blank lines and lines

@@ -50,17 +50,13 @@ void HeadlessDriver::Away(double seconds) {
     _scene->Step(kFrameDelta);
 }
 
-void HeadlessDriver::Restart() {
+void HeadlessDriver::Restart(double secondsAway) {
+    _scene->ApplicationPause(true);
+    _services->Manual()->AdvanceWall(secondsAway);
     engine::WallTime now = _services->Manual()->Now();
     Shutdown();
     _options.manualStart = now;
     Boot();
-}
-
-void HeadlessDriver::RestartAfter(double secondsAway) {
-    _scene->ApplicationPause(true);
-    _services->Manual()->AdvanceWall(secondsAway);
-    Restart();
 }
 
 std::string HeadlessDriver::State() const {
@@ -97,11 +93,7 @@ std::string HeadlessDriver::RunCommand(const DriverCommand& command, bool& quit)
             Away(command.seconds);
             return {};
         case K::Restart:
-            if (command.hasSeconds) {
-                RestartAfter(command.seconds);
-            } else {
-                Restart();
-            }
+            Restart(command.seconds);
             return {};
         case K::State:
             return State();

@@ -31,12 +31,11 @@ public:
     // Leaves the game: pause, move the wall clock, resume.
     void Away(double seconds);
     // Quits and starts again from storage; the wall clock keeps running from where it was.
-    void Restart();
-    // Leaves the game and the system closes it while away: pause, move the wall clock (a
-    // negative value sets it back), quit without resuming, start again from storage. The next
-    // start sees the absence, which `Away` followed by `Restart` does not (resuming writes the
-    // exit time again).
-    void RestartAfter(double secondsAway);
+    // Quitting pauses the game first, as on the desktop. With `secondsAway`, the wall clock
+    // moves on (a negative value sets it back) between the pause and the new start: the game
+    // was left and closed by the system meanwhile, so the next start sees the absence, which
+    // `Away` followed by `Restart` does not (resuming stamps the exit time again).
+    void Restart(double secondsAway = 0.0);
     // One JSON object with the state a tester looks at.
     std::string State() const;
     // Executes one command line; the text to print (may be empty). `quit` is set by "quit".

@@ -1,0 +1,121 @@
+// Leaving the game and coming back: the welcome-back offer for the time away.
+#include <gtest/gtest.h>
+
+#include "DriverFixture.h"
+#include "engine/scene/EngineContext.h"
+#include "engine/services/NullAdsService.h"
+#include "game/Managers/DataManager.h"
+#include "game/Managers/IdleManager.h"
+
+namespace vc::test {
+namespace {
+
+constexpr std::string_view kOffer = "ReturnX2PopUp";
+
+struct AbsenceCase {
+    const char* name;
+    double secondsAway;
+    double offeredSoft;  // 0: no offer
+    const char* softText;
+    const char* subscribersText;
+};
+
+// One recent video: one soft per whole second away (60 minutes at most), times 1 + 1.
+const AbsenceCase kAbsences[] = {
+    {"HalfAnHourAndAlmostAMinute", 30 * 60 + 59, 3600.0, "+3.6k", "+360"},
+    {"FiveHoursAreCappedAtAnHour", 5 * 3600, 7200.0, "+7.2k", "+720"},
+    {"UnderAMinute", 59, 0.0, "", ""},
+    {"WallClockSetBack", -3600, 0.0, "", ""},
+};
+
+class AbsenceOffer : public ::testing::TestWithParam<AbsenceCase> {};
+
+TEST_P(AbsenceOffer, IsPricedFromTheTimeAwayAndPaysNothingByItself) {
+    const AbsenceCase& c = GetParam();
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    const double soft = game.Get<DataManager>().SoftCurrency();
+    const double subscribers = game.Get<DataManager>().SubscribersCurrency();
+
+    game.Driver().Restart(c.secondsAway);
+    const auto& data = game.Get<DataManager>();
+    EXPECT_EQ(data.SoftCurrency(), soft);
+    EXPECT_EQ(data.SubscribersCurrency(), subscribers);
+    EXPECT_DOUBLE_EQ(game.Get<IdleManager>().CurrencyAmount(), c.offeredSoft);
+    // The passive income goes on whether or not there is an offer.
+    EXPECT_TRUE(game.Get<IdleManager>().IsIdleTimerRunning());
+    nlohmann::json offer = game.PopUp(kOffer);
+    if (c.offeredSoft == 0.0) {
+        EXPECT_TRUE(offer.is_null()) << offer.dump();
+        return;
+    }
+    ASSERT_FALSE(offer.is_null());
+    const auto& texts = offer["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.softText), texts.end()) << texts.dump();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.subscribersText), texts.end())
+        << texts.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Absence, AbsenceOffer, ::testing::ValuesIn(kAbsences),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AnswerCase {
+    const char* name;
+    const char* button;
+    engine::NullAdsOutcome advert;
+    double factor;  // of the offer paid; 0: nothing
+};
+
+const AnswerCase kAnswers[] = {
+    {"Accept", "Accept", engine::NullAdsOutcome::Complete, 1.0},
+    {"AdvertWatched", "AcceptWithAdWatch", engine::NullAdsOutcome::Complete, 2.0},
+    {"AdvertSkipped", "AcceptWithAdWatch", engine::NullAdsOutcome::Skip, 0.0},
+};
+
+class AbsenceAnswer : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AbsenceAnswer, PaysTheOfferTimesTheFactor) {
+    const AnswerCase& c = GetParam();
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    game.Driver().Restart(30 * 60 + 59);
+    auto* ads = dynamic_cast<engine::NullAdsService*>(game.Driver().Services().Context().ads);
+    ASSERT_NE(ads, nullptr);
+    ads->SetOutcome(c.advert);
+    const auto& data = game.Get<DataManager>();
+    const double soft = data.SoftCurrency();
+    const double subscribers = data.SubscribersCurrency();
+
+    ASSERT_NO_FATAL_FAILURE(
+        game.TapNow(std::string("PopUps/ReturnX2PopUp/Card/Buttons/") + c.button));
+    EXPECT_DOUBLE_EQ(data.SoftCurrency(), soft + 3600.0 * c.factor);
+    EXPECT_DOUBLE_EQ(data.SubscribersCurrency(), subscribers + 360.0 * c.factor);
+    if (c.factor > 0.0) {
+        EXPECT_TRUE(game.PopUp(kOffer).is_null());
+    }
+    if (c.advert == engine::NullAdsOutcome::Complete && c.factor == 2.0) {
+        EXPECT_EQ(ads->LastPlacement(), "Return_X2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Absence, AbsenceAnswer, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pausing and resuming both stamp the exit time, so an absence the game comes back from by
+// itself is not paid at the next start; one that ends with the game closed is.
+TEST(Absence, TimeAwayCountsFromTheLastPauseOrResume) {
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    ASSERT_NO_FATAL_FAILURE(game.Do("away 1859"));
+    ASSERT_NO_FATAL_FAILURE(game.Do("restart"));
+    EXPECT_TRUE(game.PopUp(kOffer).is_null());
+    ASSERT_NO_FATAL_FAILURE(game.Do("restart 1859"));
+    EXPECT_FALSE(game.PopUp(kOffer).is_null());
+
+    for (const char* line : {"restart soon", "restart -5", "restart 5 6"}) {
+        EXPECT_NE(game.Run(line).find("error"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+}  // namespace vc::test
