@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UITree.h"
+#include "engine/ui/layout/UILayoutLoader.h"
 
 namespace vc {
 namespace {
@@ -72,15 +74,70 @@ bool RelevanceUIController::ParseRanges(std::string_view json, std::string_view 
     return true;
 }
 
+RelevanceUIController::RelevanceUIController() = default;
+
+RelevanceUIController::~RelevanceUIController() = default;
+
+std::string RelevanceUIController::ContentFile() const {
+    return _contentFile.empty() ? DefaultContentPath() : _contentFile;
+}
+
 void RelevanceUIController::Awake() {
     if (_ranges.empty()) {
-        LoadRanges(_contentFile.empty() ? DefaultContentPath() : _contentFile, _ranges);
+        LoadRanges(ContentFile(), _ranges);
+    }
+    if (!_hostPath.empty() && !HasBar()) {
+        BuildBar();
     }
 }
 
 void RelevanceUIController::OnDestroy() {
     _fillTween.Kill();
     _punchTween.Kill(true);
+    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
+        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
+    }
+    _languageToken = 0;
+}
+
+bool RelevanceUIController::BuildBar() {
+    if (_hostPath.empty() || !HasEngine() || Engine().ui == nullptr) {
+        return false;
+    }
+    engine::UIElement* host = Engine().ui->Find(_hostPath);
+    if (host == nullptr) {
+        return false;
+    }
+    engine::Localization* localization = Engine().localization;
+    engine::UILayoutLoader loader;
+    loader.SetLocalization(localization);
+    if (!loader.LoadTemplates(ContentFile()) || !loader.HasTemplate(kBarTemplate)) {
+        if (!_templateReported) {
+            engine::Log::Error("RelevanceUIController: " + ContentFile() + " has no " +
+                               std::string(kBarTemplate) + " template");
+            _templateReported = true;
+        }
+        return false;
+    }
+    // The host is the slot the layout made for the bar: the bar fills it.
+    const std::string json = R"({"root": {"name": ")" + std::string(kBarName) +
+                             R"(", "template": ")" + std::string(kBarTemplate) +
+                             R"(", "rect": {"stretch": true, "size": [0, 0]}}})";
+    _layout = std::make_unique<engine::UILayoutResult>(
+        loader.LoadString(json, *host, "relevance bar under " + _hostPath));
+    engine::UIElement* bar = _layout->Root();
+    if (bar == nullptr) {
+        return false;
+    }
+    BindBar(*bar);
+    if (localization != nullptr && _languageToken == 0 && !_layout->labels.empty()) {
+        _languageToken = localization->LanguageChanged.Subscribe([this, localization] {
+            if (_layout) {
+                _layout->Relocalize(*localization);
+            }
+        });
+    }
+    return true;
 }
 
 void RelevanceUIController::BindBar(engine::UIElement& bar) {
@@ -95,6 +152,9 @@ void RelevanceUIController::BindBar(engine::UIElement& bar) {
 }
 
 void RelevanceUIController::UpdateRelevanceView(int relevance) {
+    if (!HasBar() && !_hostPath.empty()) {
+        BuildBar();
+    }
     const int uncapped = _isInVideoRecord ? relevance + 1 : relevance;
     const int n = std::min(uncapped, kMaxRelevance);
     if (auto* x = PartOf<engine::Text>(_xText)) {

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/events/Action.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ElementRef.h"
 #include "game/UI/Headers/BaseUIHeader.h"
 
 namespace vc::engine {
 class UIElement;
-}
+struct UILayoutResult;
+}  // namespace vc::engine
 
 namespace vc {
 
@@ -22,8 +25,14 @@ public:
     static constexpr int kMaxRelevance = 10;
     static constexpr std::string_view kXFormat = "x{0}";
     static constexpr std::string_view kRelevanceKey = "Relevance.{0}";
+    static constexpr std::string_view kBarTemplate = "RelevanceBar";
+    static constexpr std::string_view kBarName = "RelevanceBar";
 
-    // Takes the ranges from content when the scene gave none.
+    RelevanceUIController();
+    ~RelevanceUIController() override;
+
+    // Takes the ranges from content when the scene gave none, and builds the bar under
+    // `_hostPath` when the scene names one.
     void Awake() override;
     void OnDestroy() override;
 
@@ -31,7 +40,13 @@ public:
     // "AdditiveText", "Track/Fill" and "Fire"; the bar's own element is the canvas group.
     void BindBar(engine::UIElement& bar);
 
+    // A bar whose host did not exist yet at Awake (a pop-up built later) is built here.
     void UpdateRelevanceView(int relevance);
+
+    // Builds a "RelevanceBar" from the content file's templates under the element at
+    // `_hostPath`, filling it, and binds it. False while the host does not exist.
+    bool BuildBar();
+    bool HasBar() const { return static_cast<bool>(_canvasGroup); }
 
     // The "relevanceBar" section of content/ui/idle_relevance.json (or `path`): the fill amount
     // for 1, 2, ... relevance steps. Problems are logged with the file and field; false then.
@@ -52,13 +67,20 @@ public:
     int _textPunchVibrato = 5;
     bool _isInVideoRecord = false;
     std::string _contentFile;
+    // Set in the scene: the path (from the UI root) of the element the bar is built in; empty
+    // when the scene binds a bar itself.
+    std::string _hostPath;
 
 private:
     void AnimateFill(float target);
     void PunchAdditiveText();
+    std::string ContentFile() const;
 
     engine::TweenHandle _fillTween;
     engine::TweenHandle _punchTween;
+    std::unique_ptr<engine::UILayoutResult> _layout;
+    engine::SubscriptionToken _languageToken = 0;
+    bool _templateReported = false;
 };
 
 }  // namespace vc
