@@ -121,6 +121,8 @@ void GameScene::WireReferences() {
     _idleManager->_getInTrendsPanel = _trendsRelevance.get();
     _idleManager->_panelControllerEndVideoRecord = _videoEndRelevance.get();
     _idleSpeedHeader->_adsManager = _adsManager.get();
+    _videoEndRelevance->_isInVideoRecord = true;
+    _videoEndRelevance->_hostPath = "VideoEndPanel/Card/Relevance";
 
     _videoProgressManager->_dataManager = data;
     _videoProgressManager->_progressPanel = _videoProgressPanel.get();
