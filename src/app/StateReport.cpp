@@ -41,13 +41,16 @@ bool Shown(const engine::UIElement& element) {
     return element.ActiveSelf() && (canvas == nullptr || canvas->Enabled());
 }
 
-// Buttons a player could press now: shown, interactable and not covered by anything else.
+// Buttons a player could press now: on the screen, shown, interactable and not covered.
 void CollectButtons(engine::UITree& ui, const engine::UIElement& element, nlohmann::json& out) {
     if (!Shown(element)) {
         return;
     }
     if (const auto* button = element.Get<engine::Button>(); button && button->IsInteractable()) {
-        const engine::UIElement* hit = ui.HitTest(element.Transform().WorldCenter());
+        const engine::Vector2 centre = element.Transform().WorldCenter();
+        // Off the screen (a menu slid away) no finger reaches it, whatever is there.
+        const engine::UIElement* hit =
+            ui.Root().Transform().ContainsWorldPoint(centre) ? ui.HitTest(centre) : nullptr;
         if (hit != nullptr && (hit == &element || hit->IsDescendantOf(element))) {
             out.push_back(element.Path());
         }

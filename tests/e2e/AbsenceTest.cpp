@@ -20,10 +20,12 @@ struct AbsenceCase {
     const char* subscribersText;
 };
 
-// One recent video: one soft per whole second away (60 minutes at most), times 1 + 1.
+// One soft per whole second away (60 minutes at most), times one plus the recent videos (one).
 const AbsenceCase kAbsences[] = {
     {"HalfAnHourAndAlmostAMinute", 30 * 60 + 59, 3600.0, "+3.6k", "+360"},
     {"FiveHoursAreCappedAtAnHour", 5 * 3600, 7200.0, "+7.2k", "+720"},
+    // The video counts for ten hours; after that each second away pays one.
+    {"ElevenHoursTheVideoNoLongerCounts", 11 * 3600, 3600.0, "+3.6k", "+360"},
     {"UnderAMinute", 59, 0.0, "", ""},
     {"WallClockSetBack", -3600, 0.0, "", ""},
 };

@@ -139,8 +139,8 @@ KeyUses CodeKeys() {
                      "relevance bars");
     }
     // The not-enough offer names every currency the currency panel shows.
-    for (const auto& bucket :
-         ReadJson(kContent / "ui" / "currency_panel.json")["currencyBuckets"]) {
+    const nlohmann::json currencyPanel = ReadJson(kContent / "ui" / "currency_panel.json");
+    for (const auto& bucket : currencyPanel["currencyBuckets"]) {
         const std::string currency = bucket["key"].get<std::string>();
         uses.emplace(engine::Format::Composite(CurrencyPanel::kNotEnoughKey, currency),
                      "currency panel");

@@ -66,7 +66,12 @@ TEST_P(RecordingResume, AddsTheTimeAwayWhenTheRoomIsBuilt) {
     EXPECT_EQ(recording.LeftRecordTime(), c.resumedAt);
     EXPECT_EQ(game.Get<VideoProgressPanel>().TimeLeftText()->GetText(), c.timeLeft);
     EXPECT_TRUE(Lists(game.State()["Buttons"], kTapButton));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }, 34 - c.resumedAt + 1));
+    // Taps count again once the first 0.05 s of the new start have passed.
+    game.Driver().Advance(0.1);
+    ASSERT_EQ(recording.LeftRecordTime(), c.resumedAt);
+    ASSERT_NO_FATAL_FAILURE(game.TapNow(kTapButton));
+    EXPECT_EQ(recording.LeftRecordTime(), c.resumedAt + 1);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }, 34 - c.resumedAt));
     EXPECT_EQ(data.TotalRecordedVideos(), 2);
 }
 

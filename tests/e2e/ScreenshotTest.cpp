@@ -61,10 +61,14 @@ TEST(Screenshot, ARecordingSessionRendersToAFullPicture) {
         }
         out << "tap " << kRecordButton << "\ntap " << kFirstTopic << "\nadvance 3\n";
     }
+    // Mesa's software driver keeps a few allocations to the end and is unloaded by then, so the
+    // leak checker can neither name nor suppress them; the game's own leaks are checked
+    // in-process by the other tests.
     const std::string command =
-        "SDL_VIDEODRIVER=offscreen '" + binary.string() + "' --screenshot '" + png.string() +
-        "' --script '" + script.string() + "' --data-dir '" + (dir.Path() / "data").string() +
-        "' >/dev/null 2>'" + errors.string() + "'";
+        "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" +
+        binary.string() + "' --screenshot '" + png.string() + "' --script '" + script.string() +
+        "' --data-dir '" + (dir.Path() / "data").string() + "' >/dev/null 2>'" + errors.string() +
+        "'";
     const int status = std::system(command.c_str());
     const std::string stderrText = ReadFile(errors);
     if (status != 0 && stderrText.find("cannot open a window") != std::string::npos) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
+#include "engine/scene/EngineContext.h"
+#include "engine/services/NullAdsService.h"
 #include "engine/ui/Text.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
@@ -137,6 +139,53 @@ TEST(VideoRoad, SecondVideoIsLongerAndItsRewardGrowsWithTheIncome) {
     // Two recent videos now: factor 1.2.
     EXPECT_DOUBLE_EQ(idle.TotalAccural(), 1.2 * BaseIncome());
 }
+
+struct CollectCase {
+    const char* name;
+    std::string_view button;
+    engine::NullAdsOutcome advert;
+    double factor;  // of the reward paid; 0: nothing, the panel stays
+};
+
+const CollectCase kCollects[] = {
+    {"Collect", kCollectButton, engine::NullAdsOutcome::Complete, 1.0},
+    {"AdvertDoubles", "VideoEndPanel/Card/CollectAdsButton", engine::NullAdsOutcome::Complete, 2.0},
+    {"FailedAdvertPaysNothing", "VideoEndPanel/Card/CollectAdsButton",
+     engine::NullAdsOutcome::FailToShow, 0.0},
+};
+
+class VideoEndCollect : public ::testing::TestWithParam<CollectCase> {};
+
+TEST_P(VideoEndCollect, PaysTheRewardTimesTheFactor) {
+    const CollectCase& c = GetParam();
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
+    ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }, 40));
+    dynamic_cast<engine::NullAdsService&>(*game.Driver().Services().Context().ads)
+        .SetOutcome(c.advert);
+    const auto& data = game.Get<DataManager>();
+    const double soft = data.SoftCurrency();
+    const double subscribers = data.SubscribersCurrency();
+
+    ASSERT_NO_FATAL_FAILURE(game.TapNow(c.button));
+    EXPECT_DOUBLE_EQ(data.SoftCurrency(), soft + 100.0 * c.factor);
+    EXPECT_DOUBLE_EQ(data.SubscribersCurrency(), subscribers + 10.0 * c.factor);
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 3"));
+    if (c.factor > 0.0) {
+        EXPECT_FALSE(game.HasPanel("VideoEnd"));
+        EXPECT_TRUE(game.AdvanceUntil([&] { return !game.VideoEndOpen(); }));
+        return;
+    }
+    EXPECT_TRUE(game.HasPanel("VideoEnd"));
+    const auto buttons = game.State()["Buttons"];
+    for (std::string_view button : {kCollectButton, c.button}) {
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(), button), buttons.end()) << buttons;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoRoad, VideoEndCollect, ::testing::ValuesIn(kCollects),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vc::test
