@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
-#include "engine/scene/EngineContext.h"
 #include "engine/services/NullAdsService.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
@@ -53,9 +52,8 @@ TEST_P(AbsenceOffer, IsPricedFromTheTimeAwayAndPaysNothingByItself) {
     }
     ASSERT_FALSE(offer.is_null());
     const auto& texts = offer["texts"];
-    EXPECT_NE(std::find(texts.begin(), texts.end(), c.softText), texts.end()) << texts.dump();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), c.subscribersText), texts.end())
-        << texts.dump();
+    EXPECT_TRUE(Lists(texts, c.softText)) << texts;
+    EXPECT_TRUE(Lists(texts, c.subscribersText)) << texts;
 }
 
 INSTANTIATE_TEST_SUITE_P(Absence, AbsenceOffer, ::testing::ValuesIn(kAbsences),
@@ -81,9 +79,8 @@ TEST_P(AbsenceAnswer, PaysTheOfferTimesTheFactor) {
     DriverFixture game;
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     game.Driver().Restart(30 * 60 + 59);
-    auto* ads = dynamic_cast<engine::NullAdsService*>(game.Driver().Services().Context().ads);
-    ASSERT_NE(ads, nullptr);
-    ads->SetOutcome(c.advert);
+    engine::NullAdsService& ads = game.Ads();
+    ads.SetOutcome(c.advert);
     const auto& data = game.Get<DataManager>();
     const double soft = data.SoftCurrency();
     const double subscribers = data.SubscribersCurrency();
@@ -95,13 +92,29 @@ TEST_P(AbsenceAnswer, PaysTheOfferTimesTheFactor) {
     if (c.factor > 0.0) {
         EXPECT_TRUE(game.PopUp(kOffer).is_null());
     }
-    if (c.advert == engine::NullAdsOutcome::Complete && c.factor == 2.0) {
-        EXPECT_EQ(ads->LastPlacement(), "Return_X2");
+    if (std::string_view(c.button) == "AcceptWithAdWatch") {
+        EXPECT_EQ(ads.LastPlacement(), "Return_X2");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Absence, AbsenceAnswer, ::testing::ValuesIn(kAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A returning player goes through the whole start-up without any input.
+TEST(Absence, AReturningPlayerIsPlayingAtOnce) {
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    ASSERT_NO_FATAL_FAILURE(game.Do("restart"));
+    const nlohmann::json state = game.State();
+    for (const char* panel : {"MainScreen", "BottomMenu", "CurrencyPanel"}) {
+        EXPECT_TRUE(game.HasPanel(panel)) << panel;
+    }
+    EXPECT_FALSE(game.HasPanel("AccountSettings"));
+    EXPECT_TRUE(state["PopUps"].empty()) << state["PopUps"];
+    EXPECT_EQ(state["ChannelName"], "Cozy Corner");
+    const auto& buttons = state["Buttons"];
+    EXPECT_TRUE(Lists(buttons, kRecordButton)) << buttons;
+}
 
 // Pausing and resuming both stamp the exit time, so an absence the game comes back from by
 // itself is not paid at the next start; one that ends with the game closed is.

@@ -22,10 +22,6 @@ struct AwardStep {
     int storedProgress;       // ButtonProgressEnum after the step
 };
 
-bool Contains(const nlohmann::json& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 TEST(AwardLadder, EachThresholdCrossedShowsItsOwnAwardOneAtATime) {
     const std::vector<AwardStep> steps = {
         {50, {}, 0},
@@ -50,10 +46,10 @@ TEST(AwardLadder, EachThresholdCrossedShowsItsOwnAwardOneAtATime) {
             EXPECT_EQ(game.OpenPopUpCount(), 1u);
             nlohmann::json popUp = game.PopUp(kAward);
             ASSERT_FALSE(popUp.is_null());
-            EXPECT_TRUE(Contains(popUp["texts"], "<sprite=3> " + thresholds.at(award)))
+            EXPECT_TRUE(Lists(popUp["texts"], "<sprite=3> " + thresholds.at(award)))
                 << popUp["texts"];
-            EXPECT_TRUE(Contains(popUp["texts"], localization.Localize("Profile.ProgressButton_" +
-                                                                       std::to_string(award))))
+            EXPECT_TRUE(Lists(popUp["texts"], localization.Localize("Profile.ProgressButton_" +
+                                                                    std::to_string(award))))
                 << popUp["texts"];
             ASSERT_NO_FATAL_FAILURE(game.Tap(kClaim));
             ++claimed;

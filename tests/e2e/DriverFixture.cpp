@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/scene/EngineContext.h"
+#include "engine/services/NullAdsService.h"
 #include "engine/ui/UITree.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 
@@ -103,14 +104,12 @@ bool DriverFixture::VideoEndOpen() const {
     return Get<VideoEndPanel>().IsCanvasEnable();
 }
 
-bool DriverFixture::HasPanel(std::string_view name) const {
-    const nlohmann::json state = State();
-    for (const auto& panel : state["Panels"]) {
-        if (panel == name) {
-            return true;
-        }
+engine::NullAdsService& DriverFixture::Ads() const {
+    auto* ads = dynamic_cast<engine::NullAdsService*>(_driver->Services().Context().ads);
+    if (ads == nullptr) {
+        throw std::logic_error("the headless driver runs without the null advertising service");
     }
-    return false;
+    return *ads;
 }
 
 nlohmann::json DriverFixture::PopUp(std::string_view name) const {

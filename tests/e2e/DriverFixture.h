@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,10 @@
 #include "app/HeadlessDriver.h"
 #include "game/GameScene.h"
 
+namespace vc::engine {
+class NullAdsService;
+}
+
 namespace vc::test {
 
 // Paths of the controls the end-to-end tests press most.
@@ -21,6 +26,11 @@ inline constexpr std::string_view kFirstTopic =
 inline constexpr std::string_view kTapButton = "MainScreen/TapArea/TapButton";
 inline constexpr std::string_view kCollectButton = "VideoEndPanel/Card/CollectButton";
 inline constexpr std::string_view kPauseButton = "RecordingWidget/PauseState/PauseButton";
+
+// Whether a JSON list of the state (buttons, panels, texts) holds the item.
+inline bool Lists(const nlohmann::json& list, std::string_view item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
 
 // A headless game on a fresh data folder, driven through the same driver `--headless` uses.
 class DriverFixture {
@@ -64,12 +74,14 @@ public:
     bool AdvanceUntil(const std::function<bool()>& done, double maxSeconds = 120.0);
 
     // From the full state report: for single checks, too slow to poll every frame.
-    bool HasPanel(std::string_view name) const;
+    bool HasPanel(std::string_view name) const { return Lists(State()["Panels"], name); }
     // Cheap enough to poll.
     bool VideoEndOpen() const;
     // The open pop-up of that name ({"name", "texts"}), or null.
     nlohmann::json PopUp(std::string_view name) const;
     std::size_t OpenPopUpCount() const { return State()["PopUps"].size(); }
+    // The headless advertising service, whose outcome tests choose.
+    engine::NullAdsService& Ads() const;
 
 private:
     std::filesystem::path _dataDir;

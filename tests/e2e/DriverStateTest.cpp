@@ -6,10 +6,6 @@
 namespace vc::test {
 namespace {
 
-bool Lists(const nlohmann::json& list, std::string_view item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 constexpr std::string_view kStoreButton = "BottomMenu/Bar/Store";
 
 // The bottom bar slides below the screen while a video records, and back when it ends.

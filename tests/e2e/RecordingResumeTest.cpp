@@ -11,10 +11,6 @@
 namespace vc::test {
 namespace {
 
-bool Lists(const nlohmann::json& list, std::string_view item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 struct ResumeCase {
     const char* name;
     double secondsAway;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
-#include "engine/scene/EngineContext.h"
 #include "engine/services/NullAdsService.h"
 #include "engine/ui/Text.h"
 #include "game/Managers/DataManager.h"
@@ -147,8 +146,8 @@ struct CollectCase {
     double factor;  // of the reward paid; 0: nothing, the panel stays
 };
 
+// The plain collect is on the road above.
 const CollectCase kCollects[] = {
-    {"Collect", kCollectButton, engine::NullAdsOutcome::Complete, 1.0},
     {"AdvertDoubles", "VideoEndPanel/Card/CollectAdsButton", engine::NullAdsOutcome::Complete, 2.0},
     {"FailedAdvertPaysNothing", "VideoEndPanel/Card/CollectAdsButton",
      engine::NullAdsOutcome::FailToShow, 0.0},
@@ -162,8 +161,7 @@ TEST_P(VideoEndCollect, PaysTheRewardTimesTheFactor) {
     ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
     ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }, 40));
-    dynamic_cast<engine::NullAdsService&>(*game.Driver().Services().Context().ads)
-        .SetOutcome(c.advert);
+    game.Ads().SetOutcome(c.advert);
     const auto& data = game.Get<DataManager>();
     const double soft = data.SoftCurrency();
     const double subscribers = data.SubscribersCurrency();
@@ -171,16 +169,16 @@ TEST_P(VideoEndCollect, PaysTheRewardTimesTheFactor) {
     ASSERT_NO_FATAL_FAILURE(game.TapNow(c.button));
     EXPECT_DOUBLE_EQ(data.SoftCurrency(), soft + 100.0 * c.factor);
     EXPECT_DOUBLE_EQ(data.SubscribersCurrency(), subscribers + 10.0 * c.factor);
+    EXPECT_EQ(game.Ads().LastPlacement(), "Video_Record_End_X2");
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 3"));
     if (c.factor > 0.0) {
         EXPECT_FALSE(game.HasPanel("VideoEnd"));
-        EXPECT_TRUE(game.AdvanceUntil([&] { return !game.VideoEndOpen(); }));
         return;
     }
     EXPECT_TRUE(game.HasPanel("VideoEnd"));
     const auto buttons = game.State()["Buttons"];
     for (std::string_view button : {kCollectButton, c.button}) {
-        EXPECT_NE(std::find(buttons.begin(), buttons.end(), button), buttons.end()) << buttons;
+        EXPECT_TRUE(Lists(buttons, button)) << buttons;
     }
 }
 
