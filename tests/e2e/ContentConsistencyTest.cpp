@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/format/Format.h"
 #include "engine/ui/UITree.h"
@@ -30,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kContent = VC_CONTENT_DIR;
-const char* const kLanguages[] = {"en", "ru"};
 
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -44,6 +44,18 @@ std::set<std::string> TableKeys(const std::string& language) {
         keys.insert(key);
     }
     return keys;
+}
+
+// Every shipped table (en, ru, and any language added later).
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages;
+    for (const auto& entry : fs::directory_iterator(kContent / "localization")) {
+        if (entry.path().extension() == ".json") {
+            languages.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(languages.begin(), languages.end());
+    return languages;
 }
 
 // Key -> where it is used.
@@ -161,12 +173,11 @@ std::string Missing(const KeyUses& uses, const std::set<std::string>& table) {
 }
 
 TEST(ContentConsistency, LanguagesHaveTheSameKeys) {
+    for (const char* shipped : {"en", "ru"}) {
+        ASSERT_FALSE(TableKeys(shipped).empty()) << shipped;
+    }
     const std::set<std::string> en = TableKeys("en");
-    ASSERT_FALSE(en.empty());
-    for (const char* language : kLanguages) {
-        if (std::string_view(language) == "en") {
-            continue;
-        }
+    for (const std::string& language : Languages()) {
         const std::set<std::string> other = TableKeys(language);
         std::string onlyEn;
         std::string onlyOther;
@@ -188,7 +199,7 @@ TEST(ContentConsistency, EveryKeyTheLayoutsAndTheCodeUseIsTranslated) {
     ASSERT_TRUE(layouts.contains("PopUp.ReturnX2.Title"));
     ASSERT_TRUE(layouts.contains("VideoEnd.Views"));  // through a template parameter
     const KeyUses code = CodeKeys();
-    for (const char* language : kLanguages) {
+    for (const std::string& language : Languages()) {
         const std::set<std::string> table = TableKeys(language);
         EXPECT_EQ(Missing(layouts, table), "") << "layout keys missing in " << language << ".json";
         EXPECT_EQ(Missing(code, table), "") << "code keys missing in " << language << ".json";
