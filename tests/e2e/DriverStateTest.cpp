@@ -29,7 +29,6 @@ TEST(DriverState, ButtonsSlidOffTheScreenAreNotOffered) {
 }
 
 TEST(DriverState, ATapOffTheScreenIsRefused) {
-    GTEST_SKIP() << "UITree::Tap presses a button whose centre is below the screen (engine/ui)";
     DriverFixture game;
     ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
     ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());

@@ -520,6 +520,10 @@ InputOutcome UITree::Aim(std::string_view path, Vector2& centre, UIElement*& hit
     PointerCancel();
     RunLayout();
     centre = element->Transform().WorldCenter();
+    // A finger cannot press what has slid off the screen.
+    if (!Root().Transform().ContainsWorldPoint(centre)) {
+        return {InputResult::Missed, "off the screen: " + std::string(path)};
+    }
     hit = HitTest(centre);
     if (hit == nullptr) {
         return {InputResult::Missed, std::string(path)};
