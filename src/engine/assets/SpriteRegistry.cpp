@@ -1,4 +1,5 @@
 #include "engine/assets/SpriteRegistry.h"
+#include "engine/assets/TextFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -187,14 +188,8 @@ bool SpriteRegistry::ParseShape(std::string_view name, SpriteShape& out) {
 }
 
 bool SpriteRegistry::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("Sprites: cannot read " + path);
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadFromString(text.str(), path);
+    auto text = ReadTextFile(path, "Sprites");
+    return text && LoadFromString(*text, path);
 }
 
 bool SpriteRegistry::LoadFromString(std::string_view json, std::string_view source) {

@@ -1,4 +1,5 @@
 #include "engine/assets/Theme.h"
+#include "engine/assets/TextFile.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -160,14 +161,8 @@ std::string Theme::DefaultPath() {
 }
 
 bool Theme::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("Theme: cannot read " + path);
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadFromString(text.str(), path);
+    auto text = ReadTextFile(path, "Theme");
+    return text && LoadFromString(*text, path);
 }
 
 bool Theme::LoadFromString(std::string_view json, std::string_view source) {

@@ -1,4 +1,5 @@
 #include "engine/localization/Localization.h"
+#include "engine/assets/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,16 +17,13 @@ namespace fs = std::filesystem;
 // Reads one table; a file that is not a flat object of strings gives an empty table.
 std::unordered_map<std::string, std::string> ReadTable(const fs::path& file) {
     std::unordered_map<std::string, std::string> table;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Log::Error("Localization: cannot read " + file.string());
+    auto text = ReadTextFile(file.string(), "Localization");
+    if (!text) {
         return table;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text.str());
+        document = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         Log::Error("Localization: " + file.string() + " is not valid JSON: " + e.what());
         return table;

@@ -1,4 +1,5 @@
 #include "game/Controllers/ColorPaletteController.h"
+#include "engine/assets/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,14 +269,8 @@ void ColorPaletteController::PickColor() {
 }
 
 bool ColorPaletteController::LoadColors(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("Skin tones " + path + ": cannot read the file");
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadColorsFromString(text.str(), path);
+    auto text = engine::ReadTextFile(path, "Skin tones");
+    return text && LoadColorsFromString(*text, path);
 }
 
 bool ColorPaletteController::LoadColorsFromString(std::string_view json, std::string_view source) {

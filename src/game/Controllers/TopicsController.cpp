@@ -1,4 +1,5 @@
 #include "game/Controllers/TopicsController.h"
+#include "engine/assets/TextFile.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -177,14 +178,8 @@ std::string TopicsController::DefaultContentPath() {
 }
 
 bool TopicsController::LoadContent(const std::string& path, Content& content) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::Log::Error("Topics content " + path + ": cannot be read");
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseContent(text.str(), path, content);
+    auto text = engine::ReadTextFile(path, "Topics content");
+    return text && ParseContent(*text, path, content);
 }
 
 bool TopicsController::ParseContent(std::string_view json, std::string_view source,

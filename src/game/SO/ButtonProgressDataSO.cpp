@@ -1,4 +1,5 @@
 #include "game/SO/ButtonProgressDataSO.h"
+#include "engine/assets/TextFile.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,17 +16,14 @@ std::string ButtonProgressDataSO::DefaultPath() {
 
 std::vector<ButtonProgressDataSO> ButtonProgressDataSO::LoadList(const std::string& path,
                                                                  int* errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("Awards " + path + ": cannot read the file");
+    auto text = engine::ReadTextFile(path, "Awards");
+    if (!text) {
         if (errors != nullptr) {
             *errors = 1;
         }
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseList(text.str(), path, errors);
+    return ParseList(*text, path, errors);
 }
 
 std::vector<ButtonProgressDataSO> ButtonProgressDataSO::ParseList(std::string_view json,

@@ -1,4 +1,5 @@
 #include "engine/ui/layout/UILayoutLoader.h"
+#include "engine/assets/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -1010,15 +1011,11 @@ std::string UILayoutLoader::Resolve(const std::string& file) const {
 }
 
 bool UILayoutLoader::ReadText(const std::string& file, std::string& out) const {
-    const std::string path = Resolve(file);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("UI layout " + path + ": cannot read the file");
+    auto text = ReadTextFile(Resolve(file), "UI layout");
+    if (!text) {
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    out = text.str();
+    out = std::move(*text);
     return true;
 }
 

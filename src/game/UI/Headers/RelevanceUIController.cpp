@@ -1,4 +1,5 @@
 #include "game/UI/Headers/RelevanceUIController.h"
+#include "engine/assets/TextFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -32,14 +33,8 @@ std::string RelevanceUIController::DefaultContentPath() {
 }
 
 bool RelevanceUIController::LoadRanges(const std::string& path, std::vector<float>& ranges) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::Log::Error("Relevance bar content " + path + ": cannot be read");
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseRanges(text.str(), path, ranges);
+    auto text = engine::ReadTextFile(path, "Relevance bar content");
+    return text && ParseRanges(*text, path, ranges);
 }
 
 bool RelevanceUIController::ParseRanges(std::string_view json, std::string_view source,

@@ -1,4 +1,5 @@
 #include "game/UI/Panels/AccountSettingsPanel.h"
+#include "engine/assets/TextFile.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -388,14 +389,8 @@ std::string AccountSettingsPanel::SanitizeChannelName(std::string_view name) {
 }
 
 bool AccountSettingsPanel::LoadContent(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("Account setup " + path + ": cannot read the file");
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadContentFromString(text.str(), path);
+    auto text = engine::ReadTextFile(path, "Account setup");
+    return text && LoadContentFromString(*text, path);
 }
 
 bool AccountSettingsPanel::LoadContentFromString(std::string_view json, std::string_view source) {
