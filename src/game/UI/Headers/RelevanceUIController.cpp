@@ -86,6 +86,12 @@ void RelevanceUIController::Awake() {
     }
 }
 
+void RelevanceUIController::Start() {
+    if (!_hostPath.empty() && !HasBar() && BuildBar() && _lastRelevance >= 0) {
+        UpdateRelevanceView(_lastRelevance);
+    }
+}
+
 void RelevanceUIController::OnDestroy() {
     _fillTween.Kill();
     _punchTween.Kill(true);
@@ -147,6 +153,7 @@ void RelevanceUIController::BindBar(engine::UIElement& bar) {
 }
 
 void RelevanceUIController::UpdateRelevanceView(int relevance) {
+    _lastRelevance = relevance;
     if (!HasBar() && !_hostPath.empty()) {
         BuildBar();
     }

@@ -34,6 +34,9 @@ public:
     // Takes the ranges from content when the scene gave none, and builds the bar under
     // `_hostPath` when the scene names one.
     void Awake() override;
+    // Every component has been built by now: a host that was missing at Awake is tried again
+    // and shows the relevance it was sent meanwhile.
+    void Start() override;
     void OnDestroy() override;
 
     // Takes the parts of a bar built from the "RelevanceBar" template: "XText",
@@ -66,6 +69,7 @@ public:
     float _textPunchDuration = 1.0f;
     int _textPunchVibrato = 5;
     bool _isInVideoRecord = false;
+    // The ranges and the bar template; empty: DefaultContentPath().
     std::string _contentFile;
     // Set in the scene: the path (from the UI root) of the element the bar is built in; empty
     // when the scene binds a bar itself.
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<engine::UILayoutResult> _layout;
     engine::SubscriptionToken _languageToken = 0;
     bool _templateReported = false;
+    int _lastRelevance = -1;
 };
 
 }  // namespace vc
