@@ -123,6 +123,7 @@ void GameScene::WireReferences() {
     _idleSpeedHeader->_adsManager = _adsManager.get();
     _videoEndRelevance->_isInVideoRecord = true;
     _videoEndRelevance->_hostPath = "VideoEndPanel/Card/Relevance";
+    _trendsRelevance->_hostPath = "PopUps/GetInTrends/Card/Relevance";
 
     _videoProgressManager->_dataManager = data;
     _videoProgressManager->_progressPanel = _videoProgressPanel.get();
