@@ -27,13 +27,11 @@ namespace vc::test {
 class FakeAdsService final : public engine::AdsService {
 public:
     bool IsNetworkReachable() const override { return true; }
-    void SetUserConsent(bool) override {}
     void Initialize(int, InitCallback onComplete) override {
         _initialized = true;
         onComplete(true);
     }
     bool IsInitialized() const override { return _initialized; }
-    void SetDebugMode(bool) override {}
     bool IsRewardedReady() const override { return true; }
     void ShowRewarded(std::string_view placement) override {
         placements.emplace_back(placement);

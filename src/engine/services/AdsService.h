@@ -21,11 +21,13 @@ public:
 
     virtual bool IsNetworkReachable() const = 0;
     // Whether the player consented to personalised adverts; set before Initialize.
-    virtual void SetUserConsent(bool accepted) = 0;
+    void SetUserConsent(bool accepted) { _consent = accepted; }
+    bool UserConsent() const { return _consent; }
     // Starts the service for one configuration; the completion runs once, on the main thread.
     virtual void Initialize(int configurationIndex, InitCallback onComplete) = 0;
     virtual bool IsInitialized() const = 0;
-    virtual void SetDebugMode(bool enabled) = 0;
+    void SetDebugMode(bool enabled) { _debug = enabled; }
+    bool DebugMode() const { return _debug; }
 
     virtual bool IsRewardedReady() const = 0;
     virtual void ShowRewarded(std::string_view placement) = 0;
@@ -33,6 +35,10 @@ public:
     Action<> RewardedCompletedAction;
     Action<> RewardedFailedToShowAction;
     Action<> RewardedClosedAction;
+
+private:
+    bool _consent = false;
+    bool _debug = true;
 };
 
 }  // namespace vc::engine

@@ -28,12 +28,8 @@ public:
     void SetNetworkReachable(bool reachable) { _reachable = reachable; }
 
     bool IsNetworkReachable() const override { return _reachable; }
-    void SetUserConsent(bool accepted) override { _consent = accepted; }
-    bool UserConsent() const { return _consent; }
     void Initialize(int configurationIndex, InitCallback onComplete) override;
     bool IsInitialized() const override { return _initialized; }
-    void SetDebugMode(bool enabled) override { _debug = enabled; }
-    bool DebugMode() const { return _debug; }
 
     bool IsRewardedReady() const override;
     void ShowRewarded(std::string_view placement) override;
@@ -44,9 +40,7 @@ public:
 private:
     NullAdsOutcome _outcome;
     bool _reachable;
-    bool _consent = false;
     bool _initialized = false;
-    bool _debug = true;
     int _shownCount = 0;
     std::string _lastPlacement;
 };

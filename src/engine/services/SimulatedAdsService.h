@@ -45,12 +45,8 @@ public:
     void SetNetworkReachable(bool reachable) { _settings.networkReachable = reachable; }
 
     bool IsNetworkReachable() const override { return _settings.networkReachable; }
-    void SetUserConsent(bool accepted) override { _consent = accepted; }
-    bool UserConsent() const { return _consent; }
     void Initialize(int configurationIndex, InitCallback onComplete) override;
     bool IsInitialized() const override { return _initialized; }
-    void SetDebugMode(bool enabled) override { _debug = enabled; }
-    bool DebugMode() const { return _debug; }
 
     bool IsRewardedReady() const override;
     void ShowRewarded(std::string_view placement) override;
@@ -75,9 +71,7 @@ private:
     RoutineRunner& _routines;
     MainThreadQueue& _mainThread;
     SimulatedAdsSettings _settings;
-    bool _consent = false;
     bool _initialized = false;
-    bool _debug = true;
     bool _showing = false;
     bool _earned = false;
     double _deadline = 0.0;
