@@ -124,14 +124,8 @@ void AccountSettingsPanel::OnDestroy() {
 }
 
 void AccountSettingsPanel::BindLayout(engine::UIElement& root) {
-    auto find = [&root](engine::ElementRef& ref, std::string_view path) {
-        if (ref) {
-            return;
-        }
-        ref = root.Find(path);
-        if (!ref) {
-            engine::Log::Error("AccountSettingsPanel: the layout has no " + std::string(path));
-        }
+    auto find = [this, &root](engine::ElementRef& ref, std::string_view path) {
+        BindPart(root, ref, path);
     };
     find(_accountBackCanvas, "Backdrop");
     find(_startPanel, "StartPage");

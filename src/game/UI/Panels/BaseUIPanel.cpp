@@ -1,6 +1,7 @@
 #include "game/UI/Panels/BaseUIPanel.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
@@ -30,6 +31,17 @@ void BaseUIPanel::ClosePanel() {
         canvas->SetEnabled(false);
     }
     PanelClosedAction.Invoke();
+}
+
+void BaseUIPanel::BindPart(const engine::UIElement& root, engine::ElementRef& part,
+                           std::string_view path) const {
+    if (part) {
+        return;
+    }
+    part = root.Find(path);
+    if (!part) {
+        engine::Log::Error("Layout " + root.Name() + ": no element " + std::string(path));
+    }
 }
 
 engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {

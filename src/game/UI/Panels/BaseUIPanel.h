@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/events/Action.h"
 #include "engine/scene/Component.h"
@@ -44,6 +45,10 @@ protected:
     // element is returned, and it becomes the panel's canvas when it has one and none is set.
     // Its fixed labels follow language changes.
     engine::UIElement* BuildLayout(const std::string& file);
+    // Points `part` at the element at `path` below `root`, unless the scene already set it;
+    // a layout without that element is logged.
+    void BindPart(const engine::UIElement& root, engine::ElementRef& part,
+                  std::string_view path) const;
 
 private:
     engine::UILayoutResult _layout;

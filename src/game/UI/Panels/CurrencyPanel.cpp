@@ -108,12 +108,9 @@ void CurrencyPanel::Awake() {
 
 void CurrencyPanel::BindLayout(engine::UIElement& root) {
     const auto find = [this, &root](std::string_view path) {
-        engine::UIElement* e = root.Find(path);
-        if (e == nullptr) {
-            engine::Log::Error("Currency panel " + _layoutFile + ": no element " +
-                               std::string(path));
-        }
-        return engine::ElementRef(e);
+        engine::ElementRef part;
+        BindPart(root, part, path);
+        return part;
     };
     _accountButton = find("TopBar/Account");
     _subscribersProgressSlider = find("TopBar/Subscribers/Progress");

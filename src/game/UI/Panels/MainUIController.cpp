@@ -76,11 +76,9 @@ void MainUIController::Awake() {
 
 void MainUIController::BindLayout(engine::UIElement& root) {
     const auto find = [this, &root](std::string_view path) {
-        engine::UIElement* e = root.Find(path);
-        if (e == nullptr) {
-            engine::Log::Error("Main screen " + _layoutFile + ": no element " + std::string(path));
-        }
-        return engine::ElementRef(e);
+        engine::ElementRef part;
+        BindPart(root, part, path);
+        return part;
     };
     _openCalendarButton = find("LeftButtons/Calendar");
     _openAchievementsButton = find("LeftButtons/Achievements");

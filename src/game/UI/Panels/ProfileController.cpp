@@ -115,14 +115,8 @@ void ProfileController::OnDestroy() {
 }
 
 void ProfileController::BindLayout(engine::UIElement& root) {
-    auto find = [&root](engine::ElementRef& ref, std::string_view path) {
-        if (ref) {
-            return;
-        }
-        ref = root.Find(path);
-        if (!ref) {
-            engine::Log::Error("ProfileController: the layout has no " + std::string(path));
-        }
+    auto find = [this, &root](engine::ElementRef& ref, std::string_view path) {
+        BindPart(root, ref, path);
     };
     find(_closeProfileButton, "Card/Header/Close");
     find(_settingsButton, "Card/Header/Settings");

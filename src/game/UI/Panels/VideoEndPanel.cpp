@@ -125,12 +125,7 @@ void VideoEndPanel::BindParts(engine::UIElement& root) {
         {&_titleImage, "Card/TitleImage"},
     }};
     for (const auto& [ref, path] : parts) {
-        if (!*ref) {
-            *ref = root.Find(path);
-        }
-        if (!*ref) {
-            engine::Log::Error("VideoEndPanel: the layout has no " + std::string(path));
-        }
+        BindPart(root, *ref, path);
     }
 }
 
