@@ -1,8 +1,12 @@
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
 using vc::engine::Action;
+using vc::engine::Subscriptions;
 
 TEST(Action, RunsSubscribersInOrderOverASnapshot) {
     Action<int> action;
@@ -25,4 +29,22 @@ TEST(Action, WithoutSubscribersDoesNothing) {
     Action<> action;
     EXPECT_FALSE(action.HasSubscribers());
     action.Invoke();
+}
+
+TEST(SubscriptionsTest, DisconnectsWhenTheOwnerGoesAndSkipsDestroyedEvents) {
+    Action<int> kept;
+    int seen = 0;
+    {
+        Subscriptions subs;
+        auto gone = std::make_unique<Action<>>();
+        subs.Add(kept, [&seen](int v) { seen += v; });
+        subs.Add(*gone, [&seen] { seen += 100; });
+        kept.Invoke(2);
+        gone->Invoke();
+        gone.reset();  // the event goes first: the list must not touch it
+        EXPECT_EQ(subs.Count(), 2u);
+    }
+    kept.Invoke(5);
+    EXPECT_EQ(seen, 102);
+    EXPECT_FALSE(kept.HasSubscribers());
 }

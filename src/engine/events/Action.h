@@ -26,6 +26,19 @@ class BasicEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
+    BasicEvent() = default;
+    // A copy has its own lifetime: subscriptions made on the original do not reach it.
+    BasicEvent(const BasicEvent& other) : _entries(other._entries), _nextToken(other._nextToken) {}
+    BasicEvent& operator=(const BasicEvent& other) {
+        _entries = other._entries;
+        _nextToken = other._nextToken;
+        return *this;
+    }
+
+    // Expires when the event is destroyed, so a subscription list can tell whether it may still
+    // unsubscribe.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
     SubscriptionToken Subscribe(Handler handler) {
         SubscriptionToken token = ++_nextToken;
         _entries.push_back({token, std::make_shared<Handler>(std::move(handler))});
@@ -75,6 +88,7 @@ private:
 
     std::vector<Entry> _entries;
     SubscriptionToken _nextToken = 0;
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 };
 
 // The game's events.
