@@ -30,8 +30,24 @@ Values RemoteSet() {
              "itemViewMult": [3, 3, 3, 3, 3]}})"s},
         {"progressBalance", R"({"videoRewardPower": 4, "idleBaseIncome": 7})"s},
         {"videoLenghts", R"({"scarpFront": 50, "smothTail": 2, "initialBalancer": 5})"s},
-        {"roomTasks", R"({"SportRoom": {"roomTaskTargetValues": [7], "roomTaskRewards": [8]}})"s},
+        {"roomTasks", R"({"SportRoom": {"roomTaskTargetValues": [7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7],
+                                        "roomTaskRewards": [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8]}})"s},
     };
+}
+
+// A full equipment record whose prices are `price`, in JSON.
+std::string Upgrades(int items, double price) {
+    std::string list = "[";
+    std::string ones = "[";
+    for (int i = 0; i < items; ++i) {
+        list += (i ? ", " : "") + std::to_string(price);
+        ones += (i ? ", 1" : "1");
+    }
+    list += "]";
+    ones += "]";
+    return R"({"itemInitiallPrice": )" + list + R"(, "itemViewCoeff": )" + ones +
+           R"(, "itemPriceCoeff": )" + ones + R"(, "itemPriceMult": )" + ones +
+           R"(, "itemViewMult": )" + ones + "}";
 }
 
 const std::vector<double> kLivingRoomPrices{84, 204, 328, 452, 572};
@@ -174,7 +190,7 @@ TEST_F(RemoteConfigManagerTest, AppliesEveryKey) {
     EXPECT_EQ(Manager::ConfigUpgradesDataDict().at(RoomEnum::SportRoom),
               before.upgrades.at(RoomEnum::SportRoom));
     EXPECT_EQ(Manager::ConfigRoomTaskDataDict().at(RoomEnum::SportRoom).roomTaskRewards,
-              std::vector<double>{8});
+              std::vector<double>(11, 8.0));
     EXPECT_EQ(Manager::GetConfigVideoLenghtsData(), (ConfigVideoLenghtsData{50, 2, 5}));
 }
 
@@ -189,34 +205,40 @@ TEST_F(RemoteConfigManagerTest, MissingMembersTakeConstructionDefaults) {
 
     EXPECT_EQ(Manager::GetConfigProgressData(), (ConfigProgressData{2.0f, 10.0f}));
     EXPECT_EQ(Manager::GetConfigVideoLenghtsData(), (ConfigVideoLenghtsData{100.0f, 2.5f, 0.0f}));
-    const ConfigUpgradesData& living = Manager::ConfigUpgradesDataDict().at(RoomEnum::LivingRoom);
-    EXPECT_EQ(living.itemInitiallPrice, (std::vector<double>{5, 6}));
-    EXPECT_EQ(living.itemViewCoeff, std::vector<double>{0});
-    EXPECT_EQ(living.itemViewMult, std::vector<double>{0});
+    // Missing lists default to one 0, too short for the room's five items: the room keeps
+    // its built-in balance.
+    EXPECT_EQ(Manager::ConfigUpgradesDataDict().at(RoomEnum::LivingRoom).itemInitiallPrice,
+              kLivingRoomPrices);
+    EXPECT_EQ(log.Count("FetchComplete: itemsBalance is out of range: LivingRoom "
+                        "itemInitiallPrice has 2 values, needs at least 5"),
+              1)
+        << ::testing::PrintToString(log.Messages());
 }
 
 TEST_F(RemoteConfigManagerTest, RoomsByNameOrNumberOnlyWhereDefaultsExist) {
+    const std::string kitchenTasks =
+        R"({"roomTaskTargetValues": )" +
+        std::string(R"([1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1])") +
+        R"(, "roomTaskRewards": [6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6]})";
     fake.remote = {
-        {"itemsBalance", R"({"LivingRoom": {"itemInitiallPrice": [1]},
-                             "2": {"itemInitiallPrice": [2]},
-                             "Kitchen": {"itemInitiallPrice": [3]},
-                             "Attic": {"itemInitiallPrice": [4]}})"s},
-        {"roomTasks",
-         R"({"5": {"roomTaskRewards": [6]}, "LivingRoom": {"roomTaskRewards": [7]}})"s},
+        {"itemsBalance", "{\"LivingRoom\": " + Upgrades(5, 1) + ", \"2\": " + Upgrades(5, 2) +
+                             ", \"Kitchen\": " + Upgrades(5, 3) + ", \"Attic\": " + Upgrades(5, 4) +
+                             "}"},
+        {"roomTasks", "{\"5\": " + kitchenTasks + ", \"LivingRoom\": " + kitchenTasks + "}"},
     };
     const Snapshot before;
     StartFetch(&fake);
     ASSERT_TRUE(RunUntilReady());
 
     const auto& upgrades = Manager::ConfigUpgradesDataDict();
-    EXPECT_EQ(upgrades.at(RoomEnum::LivingRoom).itemInitiallPrice, std::vector<double>{1});
-    EXPECT_EQ(upgrades.at(RoomEnum::SportRoom).itemInitiallPrice, std::vector<double>{2});
+    EXPECT_EQ(upgrades.at(RoomEnum::LivingRoom).itemInitiallPrice, std::vector<double>(5, 1.0));
+    EXPECT_EQ(upgrades.at(RoomEnum::SportRoom).itemInitiallPrice, std::vector<double>(5, 2.0));
     EXPECT_EQ(upgrades.at(RoomEnum::DanceRoom), before.upgrades.at(RoomEnum::DanceRoom));
     EXPECT_FALSE(upgrades.contains(RoomEnum::Kitchen));
     EXPECT_EQ(upgrades.size(), 4u);
 
     const auto& tasks = Manager::ConfigRoomTaskDataDict();
-    EXPECT_EQ(tasks.at(RoomEnum::Kitchen).roomTaskRewards, std::vector<double>{6});
+    EXPECT_EQ(tasks.at(RoomEnum::Kitchen).roomTaskRewards, std::vector<double>(16, 6.0));
     EXPECT_FALSE(tasks.contains(RoomEnum::LivingRoom));
     EXPECT_EQ(readyCount, 1);
 }

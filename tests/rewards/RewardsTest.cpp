@@ -63,8 +63,9 @@ TEST_F(RewardsTest, VideoLengths) {
     for (auto [video, seconds] : cases) {
         EXPECT_EQ(calculator.CalculateVideoLength(video), seconds) << video;
     }
-    RemoteConfigManager::GetConfigVideoLenghtsData().smothTail = 0.0f;  // exponent infinite
-    EXPECT_EQ(calculator.CalculateVideoLength(1), INT_MIN);
+    // An infinite exponent: still a video of at least one second.
+    RemoteConfigManager::GetConfigVideoLenghtsData().smothTail = 0.0f;
+    EXPECT_EQ(calculator.CalculateVideoLength(1), INT_MAX);
 }
 
 TEST_F(RewardsTest, ViewCountMultiplierBelowTwoIsOne) {
