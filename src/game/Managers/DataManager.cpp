@@ -528,4 +528,18 @@ void DataManager::SaveLastExit(std::string_view dateTime) {
     }
 }
 
+// ---- Uncollected video reward ------------------------------------------------------------
+
+void DataManager::SetPendingVideoReward(const vc::PendingVideoReward& reward) {
+    _playerData.PendingVideoReward = reward;
+}
+
+void DataManager::ClearPendingVideoReward() {
+    if (!_playerData.PendingVideoReward) {
+        return;
+    }
+    _playerData.PendingVideoReward.reset();
+    SaveData();
+}
+
 }  // namespace vc
