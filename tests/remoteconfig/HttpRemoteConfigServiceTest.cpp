@@ -227,6 +227,20 @@ TEST_F(FileSourceTest, ReadsTheDocumentFromDisk) {
     ExpectRemoteValues();
 }
 
+TEST_F(FileSourceTest, ADocumentNestedTooDeepIsRefusedWhole) {
+    // Under the size cap, but re-serialising the value would run out of stack.
+    const int depth = 400000;
+    std::ofstream(_path) << "{\"progressBalance\": {\"idleBaseIncome\": 7}, \"itemsBalance\": "
+                         << std::string(depth, '[') << std::string(depth, ']') << "}";
+    StartFetch(&Service(Url()));
+    ASSERT_TRUE(RunUntilReady());
+    EXPECT_EQ(readyCount, 1);
+    ExpectDefaults();
+    EXPECT_EQ(log.Count("FetchComplete: malformed remote config document: nested deeper than 64"),
+              1)
+        << ::testing::PrintToString(log.Messages());
+}
+
 TEST_F(FileSourceTest, MissingFileIsAFailedFetch) {
     StartFetch(&Service(Url()));
     ASSERT_TRUE(RunUntilReady());

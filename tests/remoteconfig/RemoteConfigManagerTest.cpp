@@ -294,7 +294,44 @@ INSTANTIATE_TEST_SUITE_P(
                      "FetchComplete: no remote value for click_booster_limit"},
         BadValueCase{"click_booster_time", "soon"s,
                      "FetchComplete: click_booster_time has the wrong type"},
-        BadValueCase{"rv_return_x2", "maybe"s, "FetchComplete: rv_return_x2 has the wrong type"}));
+        BadValueCase{"rv_return_x2", "maybe"s, "FetchComplete: rv_return_x2 has the wrong type"},
+        // Nested far deeper than any balance value: refused before it is parsed.
+        BadValueCase{"itemsBalance", std::string(100000, '[') + std::string(100000, ']'),
+                     "FetchComplete: itemsBalance is not valid JSON: nested deeper than 64"}));
+
+// Finite but hostile values: the key keeps its defaults, named with the value at fault.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, BadRemoteValueTest,
+    ::testing::Values(
+        BadValueCase{"videoLenghts", R"({"scarpFront": 100, "smothTail": 0})"s,
+                     "FetchComplete: videoLenghts is out of range: smothTail 0"},
+        BadValueCase{"videoLenghts", R"({"scarpFront": -100})"s,
+                     "FetchComplete: videoLenghts is out of range: scarpFront -100"},
+        BadValueCase{"videoLenghts", R"({"initialBalancer": -50})"s,
+                     "FetchComplete: videoLenghts is out of range: length of video 1"},
+        BadValueCase{"videoLenghts", R"({"initialBalancer": 1e30})"s,
+                     "FetchComplete: videoLenghts is out of range: initialBalancer 1e+30"},
+        BadValueCase{"progressBalance", R"({"idleBaseIncome": -5})"s,
+                     "FetchComplete: progressBalance is out of range: idleBaseIncome -5"},
+        BadValueCase{"itemsBalance", "{\"LivingRoom\": " + Upgrades(5, 0) + "}",
+                     "FetchComplete: itemsBalance is out of range: LivingRoom "
+                     "itemInitiallPrice[0] 0"},
+        BadValueCase{"itemsBalance", "{\"SportRoom\": " + Upgrades(5, -10) + "}",
+                     "FetchComplete: itemsBalance is out of range: SportRoom "
+                     "itemInitiallPrice[0] -10"},
+        BadValueCase{"roomTasks",
+                     R"({"SportRoom": {"roomTaskTargetValues": [1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1],
+                        "roomTaskRewards": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]}})"s,
+                     "FetchComplete: roomTasks is out of range: SportRoom "
+                     "roomTaskTargetValues[2] 0"},
+        BadValueCase{"roomTasks", R"({"SportRoom": {"roomTaskRewards": [1, 2]}})"s,
+                     "FetchComplete: roomTasks is out of range: SportRoom roomTaskTargetValues "
+                     "has 1 values, needs at least 11"},
+        BadValueCase{"click_booster_multiply", std::int64_t{0},
+                     "FetchComplete: click_booster_multiply is out of range: "
+                     "click_booster_multiply 0"},
+        BadValueCase{"click_booster_time", std::int64_t{-1},
+                     "FetchComplete: click_booster_time is out of range: click_booster_time -1"}));
 
 // A failed step is logged; activation still runs and the values then active are applied.
 struct FailedStepCase {

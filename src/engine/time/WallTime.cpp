@@ -50,7 +50,9 @@ WallTime Saturate(double unixMs, std::int32_t offset) {
 }  // namespace
 
 const std::int64_t WallTime::kMinUnixMs = DaysFromCivil(1, 1, 2) * kMsPerDay;
-const std::int64_t WallTime::kMaxUnixMs = DaysFromCivil(10000, 1, 1) * kMsPerDay - 1;
+// A day short of each end of the calendar, so a reading at any offset (up to ±14:00) still
+// falls in years 1 to 9999.
+const std::int64_t WallTime::kMaxUnixMs = DaysFromCivil(9999, 12, 31) * kMsPerDay;
 
 WallTime WallTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) {

@@ -18,8 +18,8 @@ struct WallTime {
     std::string ToIso8601() const;
     static std::optional<WallTime> ParseIso8601(std::string_view text);
 
-    // The instants the clock can hold: 0001-01-02 to 9999-12-31 UTC, so that every local
-    // reading of them is a calendar date we can write and read back.
+    // The instants the clock can hold: 0001-01-02 00:00 to 9999-12-31 00:00 UTC, so that every
+    // local reading of them is a calendar date we can write and read back.
     static const std::int64_t kMinUnixMs;
     static const std::int64_t kMaxUnixMs;
 
