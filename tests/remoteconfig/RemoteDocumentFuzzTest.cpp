@@ -176,52 +176,60 @@ bool Usable(double value) {
     return std::isfinite(value) && value >= 0.0;
 }
 
-// Everything the tables feed: prices, incomes, lengths, rewards, and a balance after a paid
-// video.
-void ExpectUsableEconomy(const std::string& document) {
-    TestEngine t;
-    DataManager dm;
-    IdleManager idle;
-    RewardCalculator calculator;
-    GameScene scene{t.Engine()};
-    scene.Add(calculator);
-    dm.SetEngine(&t.Engine());
-    dm.Awake();
-    dm.Start();
-    idle._dataManager = &dm;
-    calculator._idleManager = &idle;
+// Everything the tables feed: prices, incomes, lengths, rewards, and the balance as videos
+// are paid. One player for the whole run; the calculator reads the live tables.
+class Economy {
+public:
+    Economy() {
+        _scene.Add(_calculator);
+        _dm.SetEngine(&_t.Engine());
+        _dm.Awake();
+        _dm.Start();
+        _idle._dataManager = &_dm;
+        _calculator._idleManager = &_idle;
+    }
 
-    for (const auto& [room, balance] : Manager::ConfigUpgradesDataDict()) {
-        for (std::size_t item = 0; item < balance.itemInitiallPrice.size(); ++item) {
-            for (int level : {0, 1, 10, 100}) {
-                const int i = static_cast<int>(item);
-                const double price = calculator.CalculateRoomItemUpgrade(level, i, room);
-                ASSERT_TRUE(Usable(price) && price > 0.0) << document;
-                ASSERT_TRUE(Usable(calculator.CalculateRoomItemSoftImpact(level, i, room)))
-                    << document;
+    void ExpectUsable(const std::string& document) {
+        for (const auto& [room, balance] : Manager::ConfigUpgradesDataDict()) {
+            for (std::size_t item = 0; item < balance.itemInitiallPrice.size(); ++item) {
+                for (int level : {0, 1, 10, 100}) {
+                    const int i = static_cast<int>(item);
+                    const double price = _calculator.CalculateRoomItemUpgrade(level, i, room);
+                    ASSERT_TRUE(Usable(price) && price > 0.0) << document;
+                    ASSERT_TRUE(Usable(_calculator.CalculateRoomItemSoftImpact(level, i, room)))
+                        << document;
+                }
+            }
+        }
+        ASSERT_TRUE(Usable(_idle.CalculateTotalAccrual())) << document;
+        for (int video : {1, 2, 50, 100000}) {
+            ASSERT_GE(_calculator.CalculateVideoLength(video), 1) << document;
+            const double views = _calculator.CalculateViews();
+            ASSERT_TRUE(Usable(views)) << document;
+            ASSERT_TRUE(Usable(_calculator.CalculateSubscribers())) << document;
+            _dm.AddCurrecy(views, CurrencyEnum::Soft);
+            ASSERT_TRUE(Usable(_dm.SoftCurrency())) << document;
+        }
+        for (const auto& [room, tasks] : Manager::ConfigRoomTaskDataDict()) {
+            for (double target : tasks.roomTaskTargetValues) {
+                ASSERT_GE(target, 1.0) << document;
             }
         }
     }
-    ASSERT_TRUE(Usable(idle.CalculateTotalAccrual())) << document;
-    for (int video : {1, 2, 50, 100000}) {
-        ASSERT_GE(calculator.CalculateVideoLength(video), 1) << document;
-        const double views = calculator.CalculateViews();
-        ASSERT_TRUE(Usable(views)) << document;
-        ASSERT_TRUE(Usable(calculator.CalculateSubscribers())) << document;
-        dm.AddCurrecy(views, CurrencyEnum::Soft);
-        ASSERT_TRUE(Usable(dm.SoftCurrency())) << document;
-    }
-    for (const auto& [room, tasks] : Manager::ConfigRoomTaskDataDict()) {
-        for (double target : tasks.roomTaskTargetValues) {
-            ASSERT_GE(target, 1.0) << document;
-        }
-    }
-}
+
+private:
+    TestEngine _t;
+    DataManager _dm;
+    IdleManager _idle;
+    RewardCalculator _calculator;
+    GameScene _scene{_t.Engine()};  // destroyed before the components it holds
+};
 
 TEST(RemoteDocumentFuzz, NoDocumentBreaksTheStartOrTheEconomy) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("viewcount-fuzz-" + std::to_string(::getpid()) + ".json");
     DocumentMaker maker(20270104);
+    Economy economy;
     for (int n = 0; n < 400; ++n) {
         const std::string document = maker.Next();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << document;
@@ -251,7 +259,7 @@ TEST(RemoteDocumentFuzz, NoDocumentBreaksTheStartOrTheEconomy) {
         while (mainThread.Drain() > 0) {
         }
         ASSERT_EQ(ready, 1) << document;
-        ASSERT_NO_FATAL_FAILURE(ExpectUsableEconomy(document));
+        ASSERT_NO_FATAL_FAILURE(economy.ExpectUsable(document));
         manager.Destroy();
     }
     Manager::ResetClassState();
