@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/JsonNesting.h"
+#include "game/RemoteConfig/ConfigRangeCheck.h"
 #include "game/RemoteConfig/RemoteConfigConstants.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
 #include "remoteconfig/FakeRemoteConfigService.h"
@@ -109,6 +111,36 @@ TEST_F(RemoteConfigManagerTest, CreationStepFillsDefaults) {
     EXPECT_EQ(Manager::GetRemoteConfigValue(RemoteConfigConstants::rv_return_x2),
               RemoteConfigValue{true});
     EXPECT_EQ(Manager::RemoteConfigValues().size(), 5u);
+}
+
+// A remote document that repeats the built-in balance must be taken as it is.
+TEST_F(RemoteConfigManagerTest, TheBuiltInBalanceKeepsToTheRanges) {
+    for (const auto& [room, record] : Manager::ConfigUpgradesDataDict()) {
+        EXPECT_EQ(ConfigRangeCheck::Check(room, record, record), "") << EnumName(room);
+    }
+    for (const auto& [room, record] : Manager::ConfigRoomTaskDataDict()) {
+        EXPECT_EQ(ConfigRangeCheck::Check(room, record, record), "") << EnumName(room);
+    }
+    EXPECT_EQ(ConfigRangeCheck::Check(Manager::GetConfigProgressData()), "");
+    EXPECT_EQ(ConfigRangeCheck::Check(Manager::GetConfigVideoLenghtsData()), "");
+    for (const auto& [key, value] : Manager::RemoteConfigValues()) {
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            EXPECT_EQ(ConfigRangeCheck::CheckValue(key, *number), "") << key;
+        }
+    }
+}
+
+TEST(JsonNesting, CountsBracketsOutsideStringsOnly) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"a": [[1, 2], {"b": 1}]})", true},
+        {R"({"a": [[[1]]]})", false},
+        {R"({"a": "[[[[[[", "b": "\"[[[[", "c": [1]})", true},
+        {"[[[[", false},
+        {"]]]] not json {", true},
+    };
+    for (const auto& [text, within] : cases) {
+        EXPECT_EQ(engine::JsonNestingWithin(text, 3), within) << text;
+    }
 }
 
 TEST_F(RemoteConfigManagerTest, UnknownValueKeyIsLoggedNotFatal) {
