@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace vc::app {
@@ -26,6 +27,10 @@ std::string_view NextWord(std::string_view& rest) {
     return word;
 }
 
+std::string FormatLimit(double limit) {
+    return std::to_string(static_cast<long long>(limit));
+}
+
 bool ParseNumber(std::string_view text, double& out) {
     if (text.empty()) {
         return false;
@@ -43,10 +48,12 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         return cmd;
     }
     std::string_view verb = NextWord(rest);
-    auto needSeconds = [&](Kind kind) -> std::optional<DriverCommand> {
+    auto needSeconds = [&](Kind kind, double maxSeconds) -> std::optional<DriverCommand> {
         double value = 0.0;
-        if (!ParseNumber(NextWord(rest), value) || value < 0.0 || !rest.empty()) {
-            error = std::string(verb) + " takes one non-negative number of seconds";
+        if (!ParseNumber(NextWord(rest), value) || value < 0.0 || value > maxSeconds ||
+            !rest.empty()) {
+            error = std::string(verb) + " takes one number of seconds from 0 to " +
+                    FormatLimit(maxSeconds);
             return std::nullopt;
         }
         cmd.kind = kind;
@@ -62,14 +69,14 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         return cmd;
     };
     if (verb == "advance") {
-        return needSeconds(Kind::Advance);
+        return needSeconds(Kind::Advance, kMaxAdvanceSeconds);
     }
     if (verb == "away") {
-        return needSeconds(Kind::Away);
+        return needSeconds(Kind::Away, kMaxAwaySeconds);
     }
     if (verb == "restart") {
         // "restart 600": the game is left for ten minutes and closed by the system meanwhile.
-        return rest.empty() ? noArgs(Kind::Restart) : needSeconds(Kind::Restart);
+        return rest.empty() ? noArgs(Kind::Restart) : needSeconds(Kind::Restart, kMaxAwaySeconds);
     }
     if (verb == "state") {
         return noArgs(Kind::State);
@@ -101,8 +108,10 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         double dx = 0.0;
         double dy = 0.0;
         if (cmd.path.empty() || !ParseNumber(NextWord(rest), dx) ||
-            !ParseNumber(NextWord(rest), dy) || !rest.empty()) {
-            error = "drag takes an element path and two numbers";
+            !ParseNumber(NextWord(rest), dy) || !rest.empty() || std::fabs(dx) > kMaxDrag ||
+            std::fabs(dy) > kMaxDrag) {
+            error = "drag takes an element path and two numbers from -" + FormatLimit(kMaxDrag) +
+                    " to " + FormatLimit(kMaxDrag);
             return std::nullopt;
         }
         cmd.kind = Kind::Drag;

@@ -8,6 +8,11 @@ namespace vc::app {
 
 // One line of the headless driver's command language.
 struct DriverCommand {
+    // Bounds of the arguments: a week of frames, a century away, a drag well off any screen.
+    static constexpr double kMaxAdvanceSeconds = 604800.0;
+    static constexpr double kMaxAwaySeconds = 3155760000.0;
+    static constexpr double kMaxDrag = 100000.0;
+
     enum class Kind { Advance, Away, Restart, State, Quit, Tap, Type, Drag, Comment };
     Kind kind = Kind::Comment;
     double seconds = 0.0;  // advance, away, restart (time away before the new start)

@@ -5,12 +5,23 @@
 #include <ostream>
 
 #include "app/StateReport.h"
+#include "engine/format/ValidUtf8.h"
 #include "engine/log/Log.h"
+#include "engine/services/RemoteConfigService.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UITree.h"
 #include "game/GameScene.h"
 
 namespace vc::app {
+namespace {
+
+// One answer line. The text may carry whatever bytes the command line had.
+std::string ErrorLine(std::string_view text) {
+    return nlohmann::json{{"error", engine::ValidUtf8(text)}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 HeadlessDriver::HeadlessDriver(ServicesOptions options) : _options(std::move(options)) {
     _options.manualClock = true;
@@ -28,7 +39,25 @@ void HeadlessDriver::Boot() {
     }
     _scene = std::make_unique<GameScene>(_services->Context());
     _scene->Begin();
+    _quitPaused = false;
+    Frame();
+}
+
+void HeadlessDriver::Frame() {
+    // The frame that would handle a fetch in flight waits for it, so a run on the manual clock
+    // does not depend on how fast the source answers.
+    if (engine::RemoteConfigService* remote = _services->Context().remoteConfig) {
+        remote->AwaitFetch();
+    }
     _scene->Step(kFrameDelta);
+}
+
+void HeadlessDriver::Quit() {
+    if (_scene && !_quitPaused) {
+        // As on a phone: the game is paused before it goes, so the exit time is written.
+        _scene->ApplicationPause(true);
+        _quitPaused = true;
+    }
 }
 
 void HeadlessDriver::Shutdown() {
@@ -39,7 +68,7 @@ void HeadlessDriver::Shutdown() {
 void HeadlessDriver::Advance(double seconds) {
     auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
     for (long long i = 0; i < frames; ++i) {
-        _scene->Step(kFrameDelta);
+        Frame();
     }
 }
 
@@ -47,7 +76,7 @@ void HeadlessDriver::Away(double seconds) {
     _scene->ApplicationPause(true);
     _services->Manual()->AdvanceWall(seconds);
     _scene->ApplicationPause(false);
-    _scene->Step(kFrameDelta);
+    Frame();
 }
 
 void HeadlessDriver::Restart(double secondsAway) {
@@ -64,13 +93,23 @@ std::string HeadlessDriver::State() const {
 }
 
 std::string HeadlessDriver::Execute(const std::string& line, bool& quit) {
-    std::string error;
-    auto command = DriverCommand::Parse(line, error);
-    if (!command) {
-        engine::Log::Warning("Driver: " + error);
-        return nlohmann::json{{"error", error}}.dump();
+    // The driver is the boundary to a script or a tester: whatever a command runs into is
+    // answered as one error line, never a crash.
+    try {
+        std::string error;
+        auto command = DriverCommand::Parse(line, error);
+        if (!command) {
+            engine::Log::Warning("Driver: " + error);
+            return ErrorLine(error);
+        }
+        return RunCommand(*command, quit);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Driver: command failed: ") + e.what());
+        return ErrorLine(std::string("command failed: ") + e.what());
+    } catch (...) {
+        engine::Log::Error("Driver: command failed");
+        return ErrorLine("command failed");
     }
-    return RunCommand(*command, quit);
 }
 
 std::string HeadlessDriver::RunCommand(const DriverCommand& command, bool& quit) {
@@ -81,7 +120,7 @@ std::string HeadlessDriver::RunCommand(const DriverCommand& command, bool& quit)
         if (ok) {
             return std::string();
         }
-        return nlohmann::json{{"error", std::string(verb) + " " + path + ": " + why}}.dump();
+        return ErrorLine(std::string(verb) + " " + path + ": " + why);
     };
     switch (command.kind) {
         case K::Comment:
@@ -98,25 +137,26 @@ std::string HeadlessDriver::RunCommand(const DriverCommand& command, bool& quit)
         case K::State:
             return State();
         case K::Quit:
+            Quit();
             quit = true;
             return {};
         case K::Tap: {
             auto result = ui->Tap(command.path);
-            _scene->Step(kFrameDelta);
+            Frame();
             return outcome("tap", command.path, result.Ok(),
                            std::string(engine::ToString(result.result)) +
                                (result.detail.empty() ? "" : " (" + result.detail + ")"));
         }
         case K::Type: {
             auto result = ui->TypeText(command.path, command.text);
-            _scene->Step(kFrameDelta);
+            Frame();
             return outcome("type", command.path, result.Ok(),
                            std::string(engine::ToString(result.result)) +
                                (result.detail.empty() ? "" : " (" + result.detail + ")"));
         }
         case K::Drag: {
             auto result = ui->Drag(command.path, command.dx, command.dy);
-            _scene->Step(kFrameDelta);
+            Frame();
             return outcome("drag", command.path, result.Ok(),
                            std::string(engine::ToString(result.result)) +
                                (result.detail.empty() ? "" : " (" + result.detail + ")"));
@@ -137,6 +177,7 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
             out << text << '\n' << std::flush;
         }
     }
+    Quit();  // end of input quits too
     return 0;
 }
 

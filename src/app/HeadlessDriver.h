@@ -38,7 +38,8 @@ public:
     void Restart(double secondsAway = 0.0);
     // One JSON object with the state a tester looks at.
     std::string State() const;
-    // Executes one command line; the text to print (may be empty). `quit` is set by "quit".
+    // Executes one command line; the text to print (may be empty), at most one line. `quit` is
+    // set by "quit", which pauses the game first as a phone does when an app is closed.
     std::string Execute(const std::string& line, bool& quit);
     // Reads commands until end of input or "quit"; returns the exit code.
     int Run(std::istream& in, std::ostream& out);
@@ -52,11 +53,16 @@ public:
 private:
     std::string RunCommand(const DriverCommand& command, bool& quit);
     void Shutdown();
+    // One 60 Hz frame.
+    void Frame();
+    // Pauses the game once, as the system does before it closes an app.
+    void Quit();
 
     ServicesOptions _options;
     std::unique_ptr<EngineServices> _services;
     std::unique_ptr<GameScene> _scene;
     const engine::TextMeasurer* _measurer = nullptr;
+    bool _quitPaused = false;
 };
 
 }  // namespace vc::app

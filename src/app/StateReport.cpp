@@ -112,7 +112,9 @@ std::string StateReport::Build(const GameScene& scene) {
         CollectButtons(*ui, ui->Root(), buttons);
         state["Buttons"] = buttons;
     }
-    return state.dump();
+    // Texts are valid UTF-8 where they are set; replacing here keeps one stray byte from
+    // costing the whole report.
+    return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace vc::app

@@ -314,6 +314,30 @@ TEST_F(DataManagerTest, UnreadableLastExitMeansNeverLeft) {
     EXPECT_TRUE(log.Contains("sometime"));
 }
 
+// Damaged or forged stored times count as no time away, so they pay no offline earnings.
+TEST_F(DataManagerTest, MalformedLastExitIsNoTimeAway) {
+    for (const char* text : {"2026-01-05T08:00:00.000+99:99", "2026-01-05T08:00:00.000-01:-5",
+                             "2026-0-1-05T08:00:00.000+00:00", "2026-02-31T08:00:00.000+00:00",
+                             "31.02.2026 08:00:00", "05.01.0000 08:00:00"}) {
+        t.Prefs().SetString("lastExitKey", text);
+        LogCapture log;
+        Restart();
+        EXPECT_FALSE(Dm().LastExitTime().has_value()) << text;
+        EXPECT_TRUE(log.Contains("unreadable last exit time")) << text;
+    }
+}
+
+TEST_F(DataManagerTest, ChannelNamesAreAlwaysText) {
+    t.Prefs().SetString("channelNameKey", "Caf\xe9 \xff");
+    LogCapture log;
+    Boot();
+    EXPECT_EQ(Dm().ChannelName(), "Caf\xEF\xBF\xBD \xEF\xBF\xBD");
+    EXPECT_TRUE(log.Contains("repaired"));
+    Dm().SetChannelName("New\x80");
+    EXPECT_EQ(Dm().ChannelName(), "New\xEF\xBF\xBD");
+    EXPECT_EQ(t.Prefs().GetString("channelNameKey"), "New\xEF\xBF\xBD");
+}
+
 TEST_F(DataManagerTest, UnreadableDocumentIsKeptAsideAndTheEarlierVersionLoads) {
     Boot();
     Dm().UnlockRoom(RoomEnum::SportRoom);

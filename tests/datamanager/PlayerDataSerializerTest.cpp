@@ -27,6 +27,7 @@ PlayerData Populated() {
     d.TopicUsabilityData[TopicEnum::Music] = 9000000000LL;
     d.BoostersData[BoostersEnum::DoubleForce_Video] = 120;
     d.ImageDatas = {{ImageEnum::Top, 3}, {ImageEnum::Image_7, 1}};
+    d.PendingVideoReward = PendingVideoReward{137.4, 13.74, 2};
     return d;
 }
 
@@ -51,6 +52,24 @@ TEST(PlayerDataSerializer, MissingMembersLoadEmpty) {
     PlayerData expected;
     expected.BoostersData[BoostersEnum::TripleForce_Inf] = 5;
     EXPECT_EQ(d, expected);
+}
+
+TEST(PlayerDataSerializer, AnUnusablePendingRewardIsDroppedAlone) {
+    for (const char* pending : {R"({"Soft": -1, "Subscribers": 1, "VideoNumber": 2})",
+                                R"({"Soft": 1, "Subscribers": "many", "VideoNumber": 2})",
+                                R"({"Soft": 1, "Subscribers": 1})", R"([1, 2, 3])"}) {
+        engine::LogCapture log;
+        PlayerData d;
+        std::string error;
+        ASSERT_TRUE(PlayerDataSerializer::FromJson(
+            std::string(R"({"BoostersData": {"TripleForce_Inf": 5}, "PendingVideoReward": )") +
+                pending + "}",
+            d, error))
+            << pending;
+        EXPECT_FALSE(d.PendingVideoReward.has_value()) << pending;
+        EXPECT_EQ(d.BoostersData.at(BoostersEnum::TripleForce_Inf), 5) << pending;
+        EXPECT_TRUE(log.Contains("PendingVideoReward")) << pending;
+    }
 }
 
 TEST(PlayerDataSerializer, RejectsWhatIsNotAPlayerDocument) {

@@ -36,6 +36,8 @@ inline bool Lists(const nlohmann::json& list, std::string_view item) {
 class DriverFixture {
 public:
     DriverFixture();
+    // With a remote balance source (http://, https:// or file://).
+    explicit DriverFixture(const std::string& remoteConfigUrl);
     ~DriverFixture();
 
     app::HeadlessDriver& Driver() { return *_driver; }

@@ -30,12 +30,18 @@ Json RemoteDocument(bool nested) {
                 {"click_booster_start", 4},
                 {"click_booster_time", 60},
                 {"rv_return_x2", false}};
-    const Json structured = {
-        {"itemsBalance", {{"LivingRoom", {{"itemInitiallPrice", {1, 2, 3, 4, 5}}}}}},
-        {"progressBalance", {{"videoRewardPower", 4}, {"idleBaseIncome", 7}}},
-        {"videoLenghts", {{"scarpFront", 50}, {"smothTail", 2}, {"initialBalancer", 5}}},
-        {"roomTasks", {{"2", {{"roomTaskTargetValues", {7}}, {"roomTaskRewards", {8}}}}}},
-    };
+    Json livingRoom = {{"itemInitiallPrice", {1, 2, 3, 4, 5}}, {"itemViewCoeff", {1, 2, 3, 4, 5}}};
+    livingRoom["itemPriceCoeff"] = std::vector<double>(5, 1.11);
+    livingRoom["itemPriceMult"] = std::vector<double>(5, 1.0);
+    livingRoom["itemViewMult"] = std::vector<double>(5, 1.0);
+    Json sportTasks = Json::object();
+    sportTasks["roomTaskTargetValues"] = std::vector<double>(11, 7.0);
+    sportTasks["roomTaskRewards"] = std::vector<double>(11, 8.0);
+    Json structured = Json::object();
+    structured["itemsBalance"] = {{"LivingRoom", livingRoom}};
+    structured["progressBalance"] = {{"videoRewardPower", 4}, {"idleBaseIncome", 7}};
+    structured["videoLenghts"] = {{"scarpFront", 50}, {"smothTail", 2}, {"initialBalancer", 5}};
+    structured["roomTasks"] = {{"2", sportTasks}};
     for (const auto& [key, value] : structured.items()) {
         doc[key] = nested ? value : Json(value.dump());
     }
@@ -68,7 +74,7 @@ protected:
         EXPECT_EQ(Manager::ConfigUpgradesDataDict().at(RoomEnum::LivingRoom).itemInitiallPrice,
                   (std::vector<double>{1, 2, 3, 4, 5}));
         EXPECT_EQ(Manager::ConfigRoomTaskDataDict().at(RoomEnum::SportRoom).roomTaskRewards,
-                  std::vector<double>{8});
+                  std::vector<double>(11, 8.0));
         EXPECT_EQ(Manager::GetConfigVideoLenghtsData(), (ConfigVideoLenghtsData{50, 2, 5}));
         EXPECT_EQ(Manager::GetRemoteConfigValue("click_booster_limit"),
                   RemoteConfigValue{std::int64_t{20}});
@@ -219,6 +225,20 @@ TEST_F(FileSourceTest, ReadsTheDocumentFromDisk) {
     ASSERT_TRUE(RunUntilReady());
     EXPECT_EQ(readyCount, 1);
     ExpectRemoteValues();
+}
+
+TEST_F(FileSourceTest, ADocumentNestedTooDeepIsRefusedWhole) {
+    // Under the size cap, but re-serialising the value would run out of stack.
+    const int depth = 400000;
+    std::ofstream(_path) << "{\"progressBalance\": {\"idleBaseIncome\": 7}, \"itemsBalance\": "
+                         << std::string(depth, '[') << std::string(depth, ']') << "}";
+    StartFetch(&Service(Url()));
+    ASSERT_TRUE(RunUntilReady());
+    EXPECT_EQ(readyCount, 1);
+    ExpectDefaults();
+    EXPECT_EQ(log.Count("FetchComplete: malformed remote config document: nested deeper than 64"),
+              1)
+        << ::testing::PrintToString(log.Messages());
 }
 
 TEST_F(FileSourceTest, MissingFileIsAFailedFetch) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/JsonNesting.h"
+#include "game/RemoteConfig/ConfigRangeCheck.h"
 #include "game/RemoteConfig/RemoteConfigConstants.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
 #include "remoteconfig/FakeRemoteConfigService.h"
@@ -30,8 +32,24 @@ Values RemoteSet() {
              "itemViewMult": [3, 3, 3, 3, 3]}})"s},
         {"progressBalance", R"({"videoRewardPower": 4, "idleBaseIncome": 7})"s},
         {"videoLenghts", R"({"scarpFront": 50, "smothTail": 2, "initialBalancer": 5})"s},
-        {"roomTasks", R"({"SportRoom": {"roomTaskTargetValues": [7], "roomTaskRewards": [8]}})"s},
+        {"roomTasks", R"({"SportRoom": {"roomTaskTargetValues": [7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7],
+                                        "roomTaskRewards": [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8]}})"s},
     };
+}
+
+// A full equipment record whose prices are `price`, in JSON.
+std::string Upgrades(int items, double price) {
+    std::string list = "[";
+    std::string ones = "[";
+    for (int i = 0; i < items; ++i) {
+        list += (i ? ", " : "") + std::to_string(price);
+        ones += (i ? ", 1" : "1");
+    }
+    list += "]";
+    ones += "]";
+    return R"({"itemInitiallPrice": )" + list + R"(, "itemViewCoeff": )" + ones +
+           R"(, "itemPriceCoeff": )" + ones + R"(, "itemPriceMult": )" + ones +
+           R"(, "itemViewMult": )" + ones + "}";
 }
 
 const std::vector<double> kLivingRoomPrices{84, 204, 328, 452, 572};
@@ -93,6 +111,36 @@ TEST_F(RemoteConfigManagerTest, CreationStepFillsDefaults) {
     EXPECT_EQ(Manager::GetRemoteConfigValue(RemoteConfigConstants::rv_return_x2),
               RemoteConfigValue{true});
     EXPECT_EQ(Manager::RemoteConfigValues().size(), 5u);
+}
+
+// A remote document that repeats the built-in balance must be taken as it is.
+TEST_F(RemoteConfigManagerTest, TheBuiltInBalanceKeepsToTheRanges) {
+    for (const auto& [room, record] : Manager::ConfigUpgradesDataDict()) {
+        EXPECT_EQ(ConfigRangeCheck::Check(room, record, record), "") << EnumName(room);
+    }
+    for (const auto& [room, record] : Manager::ConfigRoomTaskDataDict()) {
+        EXPECT_EQ(ConfigRangeCheck::Check(room, record, record), "") << EnumName(room);
+    }
+    EXPECT_EQ(ConfigRangeCheck::Check(Manager::GetConfigProgressData()), "");
+    EXPECT_EQ(ConfigRangeCheck::Check(Manager::GetConfigVideoLenghtsData()), "");
+    for (const auto& [key, value] : Manager::RemoteConfigValues()) {
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            EXPECT_EQ(ConfigRangeCheck::CheckValue(key, *number), "") << key;
+        }
+    }
+}
+
+TEST(JsonNesting, CountsBracketsOutsideStringsOnly) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"a": [[1, 2], {"b": 1}]})", true},
+        {R"({"a": [[[1]]]})", false},
+        {R"({"a": "[[[[[[", "b": "\"[[[[", "c": [1]})", true},
+        {"[[[[", false},
+        {"]]]] not json {", true},
+    };
+    for (const auto& [text, within] : cases) {
+        EXPECT_EQ(engine::JsonNestingWithin(text, 3), within) << text;
+    }
 }
 
 TEST_F(RemoteConfigManagerTest, UnknownValueKeyIsLoggedNotFatal) {
@@ -174,7 +222,7 @@ TEST_F(RemoteConfigManagerTest, AppliesEveryKey) {
     EXPECT_EQ(Manager::ConfigUpgradesDataDict().at(RoomEnum::SportRoom),
               before.upgrades.at(RoomEnum::SportRoom));
     EXPECT_EQ(Manager::ConfigRoomTaskDataDict().at(RoomEnum::SportRoom).roomTaskRewards,
-              std::vector<double>{8});
+              std::vector<double>(11, 8.0));
     EXPECT_EQ(Manager::GetConfigVideoLenghtsData(), (ConfigVideoLenghtsData{50, 2, 5}));
 }
 
@@ -189,34 +237,40 @@ TEST_F(RemoteConfigManagerTest, MissingMembersTakeConstructionDefaults) {
 
     EXPECT_EQ(Manager::GetConfigProgressData(), (ConfigProgressData{2.0f, 10.0f}));
     EXPECT_EQ(Manager::GetConfigVideoLenghtsData(), (ConfigVideoLenghtsData{100.0f, 2.5f, 0.0f}));
-    const ConfigUpgradesData& living = Manager::ConfigUpgradesDataDict().at(RoomEnum::LivingRoom);
-    EXPECT_EQ(living.itemInitiallPrice, (std::vector<double>{5, 6}));
-    EXPECT_EQ(living.itemViewCoeff, std::vector<double>{0});
-    EXPECT_EQ(living.itemViewMult, std::vector<double>{0});
+    // Missing lists default to one 0, too short for the room's five items: the room keeps
+    // its built-in balance.
+    EXPECT_EQ(Manager::ConfigUpgradesDataDict().at(RoomEnum::LivingRoom).itemInitiallPrice,
+              kLivingRoomPrices);
+    EXPECT_EQ(log.Count("FetchComplete: itemsBalance is out of range: LivingRoom "
+                        "itemInitiallPrice has 2 values, needs at least 5"),
+              1)
+        << ::testing::PrintToString(log.Messages());
 }
 
 TEST_F(RemoteConfigManagerTest, RoomsByNameOrNumberOnlyWhereDefaultsExist) {
+    const std::string kitchenTasks =
+        R"({"roomTaskTargetValues": )" +
+        std::string(R"([1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1])") +
+        R"(, "roomTaskRewards": [6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6]})";
     fake.remote = {
-        {"itemsBalance", R"({"LivingRoom": {"itemInitiallPrice": [1]},
-                             "2": {"itemInitiallPrice": [2]},
-                             "Kitchen": {"itemInitiallPrice": [3]},
-                             "Attic": {"itemInitiallPrice": [4]}})"s},
-        {"roomTasks",
-         R"({"5": {"roomTaskRewards": [6]}, "LivingRoom": {"roomTaskRewards": [7]}})"s},
+        {"itemsBalance", "{\"LivingRoom\": " + Upgrades(5, 1) + ", \"2\": " + Upgrades(5, 2) +
+                             ", \"Kitchen\": " + Upgrades(5, 3) + ", \"Attic\": " + Upgrades(5, 4) +
+                             "}"},
+        {"roomTasks", "{\"5\": " + kitchenTasks + ", \"LivingRoom\": " + kitchenTasks + "}"},
     };
     const Snapshot before;
     StartFetch(&fake);
     ASSERT_TRUE(RunUntilReady());
 
     const auto& upgrades = Manager::ConfigUpgradesDataDict();
-    EXPECT_EQ(upgrades.at(RoomEnum::LivingRoom).itemInitiallPrice, std::vector<double>{1});
-    EXPECT_EQ(upgrades.at(RoomEnum::SportRoom).itemInitiallPrice, std::vector<double>{2});
+    EXPECT_EQ(upgrades.at(RoomEnum::LivingRoom).itemInitiallPrice, std::vector<double>(5, 1.0));
+    EXPECT_EQ(upgrades.at(RoomEnum::SportRoom).itemInitiallPrice, std::vector<double>(5, 2.0));
     EXPECT_EQ(upgrades.at(RoomEnum::DanceRoom), before.upgrades.at(RoomEnum::DanceRoom));
     EXPECT_FALSE(upgrades.contains(RoomEnum::Kitchen));
     EXPECT_EQ(upgrades.size(), 4u);
 
     const auto& tasks = Manager::ConfigRoomTaskDataDict();
-    EXPECT_EQ(tasks.at(RoomEnum::Kitchen).roomTaskRewards, std::vector<double>{6});
+    EXPECT_EQ(tasks.at(RoomEnum::Kitchen).roomTaskRewards, std::vector<double>(16, 6.0));
     EXPECT_FALSE(tasks.contains(RoomEnum::LivingRoom));
     EXPECT_EQ(readyCount, 1);
 }
@@ -272,7 +326,44 @@ INSTANTIATE_TEST_SUITE_P(
                      "FetchComplete: no remote value for click_booster_limit"},
         BadValueCase{"click_booster_time", "soon"s,
                      "FetchComplete: click_booster_time has the wrong type"},
-        BadValueCase{"rv_return_x2", "maybe"s, "FetchComplete: rv_return_x2 has the wrong type"}));
+        BadValueCase{"rv_return_x2", "maybe"s, "FetchComplete: rv_return_x2 has the wrong type"},
+        // Nested far deeper than any balance value: refused before it is parsed.
+        BadValueCase{"itemsBalance", std::string(100000, '[') + std::string(100000, ']'),
+                     "FetchComplete: itemsBalance is not valid JSON: nested deeper than 64"}));
+
+// Finite but hostile values: the key keeps its defaults, named with the value at fault.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, BadRemoteValueTest,
+    ::testing::Values(
+        BadValueCase{"videoLenghts", R"({"scarpFront": 100, "smothTail": 0})"s,
+                     "FetchComplete: videoLenghts is out of range: smothTail 0"},
+        BadValueCase{"videoLenghts", R"({"scarpFront": -100})"s,
+                     "FetchComplete: videoLenghts is out of range: scarpFront -100"},
+        BadValueCase{"videoLenghts", R"({"initialBalancer": -50})"s,
+                     "FetchComplete: videoLenghts is out of range: length of video 1"},
+        BadValueCase{"videoLenghts", R"({"initialBalancer": 1e30})"s,
+                     "FetchComplete: videoLenghts is out of range: initialBalancer 1e+30"},
+        BadValueCase{"progressBalance", R"({"idleBaseIncome": -5})"s,
+                     "FetchComplete: progressBalance is out of range: idleBaseIncome -5"},
+        BadValueCase{"itemsBalance", "{\"LivingRoom\": " + Upgrades(5, 0) + "}",
+                     "FetchComplete: itemsBalance is out of range: LivingRoom "
+                     "itemInitiallPrice[0] 0"},
+        BadValueCase{"itemsBalance", "{\"SportRoom\": " + Upgrades(5, -10) + "}",
+                     "FetchComplete: itemsBalance is out of range: SportRoom "
+                     "itemInitiallPrice[0] -10"},
+        BadValueCase{"roomTasks",
+                     R"({"SportRoom": {"roomTaskTargetValues": [1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1],
+                        "roomTaskRewards": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]}})"s,
+                     "FetchComplete: roomTasks is out of range: SportRoom "
+                     "roomTaskTargetValues[2] 0"},
+        BadValueCase{"roomTasks", R"({"SportRoom": {"roomTaskRewards": [1, 2]}})"s,
+                     "FetchComplete: roomTasks is out of range: SportRoom roomTaskTargetValues "
+                     "has 1 values, needs at least 11"},
+        BadValueCase{"click_booster_multiply", std::int64_t{0},
+                     "FetchComplete: click_booster_multiply is out of range: "
+                     "click_booster_multiply 0"},
+        BadValueCase{"click_booster_time", std::int64_t{-1},
+                     "FetchComplete: click_booster_time is out of range: click_booster_time -1"}));
 
 // A failed step is logged; activation still runs and the values then active are applied.
 struct FailedStepCase {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "game/GameScene.h"
@@ -63,8 +66,9 @@ TEST_F(RewardsTest, VideoLengths) {
     for (auto [video, seconds] : cases) {
         EXPECT_EQ(calculator.CalculateVideoLength(video), seconds) << video;
     }
-    RemoteConfigManager::GetConfigVideoLenghtsData().smothTail = 0.0f;  // exponent infinite
-    EXPECT_EQ(calculator.CalculateVideoLength(1), INT_MIN);
+    // An infinite exponent: still a video of at least one second.
+    RemoteConfigManager::GetConfigVideoLenghtsData().smothTail = 0.0f;
+    EXPECT_EQ(calculator.CalculateVideoLength(1), INT_MAX);
 }
 
 TEST_F(RewardsTest, ViewCountMultiplierBelowTwoIsOne) {
@@ -176,6 +180,56 @@ TEST_F(RewardsTest, IncomeSumsTheEquipmentOfEveryUnlockedRoom) {
     EXPECT_DOUBLE_EQ(idle.CalculateTotalAccrual(), 2.0 * (30 + 1));
     EXPECT_EQ(idle.RoomItemsFactor(), 30.0);
     EXPECT_DOUBLE_EQ(idle.CalculateIncomeByHours(0.5), 0.5 * 3600 * 62);
+}
+
+// Whatever the tables hold (the remote values are vetted, this is the second line): a video
+// takes at least a second and nothing pays, earns or costs a negative or non-finite amount.
+TEST_F(RewardsTest, HostileBalanceNeverGoesBelowZeroOrNotANumber) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void()> apply;
+    };
+    // Looked up at each use: resetting the tables replaces them.
+    auto lengths = [] { return &RemoteConfigManager::GetConfigVideoLenghtsData(); };
+    auto living = [] {
+        return &RemoteConfigManager::ConfigUpgradesDataDict().at(RoomEnum::LivingRoom);
+    };
+    const Case cases[] = {
+        {"zero tail", [&] { lengths()->smothTail = 0.0f; }},
+        {"negative front", [&] { lengths()->scarpFront = -100.0f; }},
+        {"huge negative balancer", [&] { lengths()->initialBalancer = -1e30f; }},
+        {"front not a number", [&] { lengths()->scarpFront = static_cast<float>(nan); }},
+        {"negative price", [&] { living()->itemInitiallPrice[0] = -84.0; }},
+        {"price factor not a number", [&] { living()->itemPriceCoeff[0] = nan; }},
+        {"price overflows", [&] { living()->itemPriceCoeff[0] = 1e300; }},
+        {"negative income", [&] { living()->itemViewCoeff[0] = -5.0; }},
+        {"endless income", [&] { living()->itemViewMult[0] = inf; }},
+        {"negative income per tick", [&] { idle.SetTotalAccrual(-1e6); }},
+        {"income per tick not a number", [&] { idle.SetTotalAccrual(nan); }},
+    };
+    auto usable = [](double value) { return std::isfinite(value) && value >= 0.0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoteConfigManager::ResetClassState();
+        idle.SetTotalAccrual(10);
+        c.apply();
+        for (int video : {1, 2, 1000, INT_MAX}) {
+            EXPECT_GE(calculator.CalculateVideoLength(video), 1) << video;
+            EXPECT_TRUE(usable(calculator.CalculateViews()));
+            EXPECT_TRUE(usable(calculator.CalculateSubscribers()));
+        }
+        for (int level : {0, 1, 50, 100000}) {
+            const double price =
+                calculator.CalculateRoomItemUpgrade(level, 0, RoomEnum::LivingRoom);
+            EXPECT_TRUE(usable(price) && price > 0.0) << level;
+            EXPECT_TRUE(
+                usable(calculator.CalculateRoomItemSoftImpact(level, 0, RoomEnum::LivingRoom)))
+                << level;
+            EXPECT_TRUE(usable(calculator.CalculateUpgrade(level, -100.0))) << level;
+        }
+    }
 }
 
 }  // namespace

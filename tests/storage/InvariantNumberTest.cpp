@@ -87,8 +87,9 @@ TEST(LegacyDateTime, ReadsLocalTextsAtTheGivenOffset) {
     }
     EXPECT_EQ(LegacyDateTime::Parse("1/5/2026 12:30:00 PM", 0)->Local().hour, 12);
     EXPECT_EQ(LegacyDateTime::Parse("1/5/2026 12:30:00 AM", 0)->Local().hour, 0);
-    for (const char* text : {"", "yesterday", "31.02.2026 10:00:00", "1/5/2026 25:00:00",
-                             "1/5/2026 9:00:00 XM", "2026-01-05T09:00:00"}) {
+    for (const char* text :
+         {"", "yesterday", "31.02.2026 10:00:00", "1/5/2026 25:00:00", "1/5/2026 9:00:00 XM",
+          "2026-01-05T09:00:00", "05.01.0000 09:00:00", "29.02.2025 09:00:00"}) {
         EXPECT_FALSE(LegacyDateTime::Parse(text, 0).has_value()) << text;
     }
 }

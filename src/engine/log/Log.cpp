@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/format/ValidUtf8.h"
+
 namespace vc::engine {
 namespace {
 
@@ -119,8 +121,13 @@ void Configure(const LogOptions& options) {
 
 void Write(LogLevel level, std::string_view message) {
     auto& state = State();
-    // Captures and the log view see every level; the file and console sinks filter.
-    state.logger->log(ToSpd(level), "{}", message);
+    // Captures and the log view see every level; the file and console sinks filter. Log lines
+    // end up in JSON and on screen, so they are always valid UTF-8.
+    if (IsValidUtf8(message)) {
+        state.logger->log(ToSpd(level), "{}", message);
+    } else {
+        state.logger->log(ToSpd(level), "{}", ValidUtf8(message));
+    }
 }
 
 std::vector<std::string> Recent(std::size_t count) {

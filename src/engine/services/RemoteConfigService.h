@@ -43,6 +43,10 @@ public:
     virtual void ActivateAsync(ResultCallback callback) = 0;
     // The active value under the key, if any.
     virtual std::optional<RemoteConfigEntry> GetValue(std::string_view key) const = 0;
+    // Blocks until a fetch in flight has posted its completion to the main thread (within the
+    // request's own time limits). The headless driver calls it before each frame, so a run on
+    // the manual clock sees the same frames whatever the network's speed.
+    virtual void AwaitFetch() {}
 
     // Typed reads of the active values. Missing or unconvertible: empty, 0, false.
     std::string GetString(std::string_view key) const {

@@ -1,6 +1,5 @@
 #include "engine/storage/LegacyDateTime.h"
 
-#include <array>
 #include <cctype>
 #include <string>
 
@@ -37,15 +36,6 @@ struct Cursor {
         return false;
     }
 };
-
-bool IsLeap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
 
 // "AM", "PM", "a.m.", "p. m.": returns 'A', 'P' or 0 and consumes what it read.
 char Meridiem(Cursor& c) {
@@ -122,8 +112,8 @@ std::optional<WallTime> Parse(std::string_view text, std::int32_t utcOffsetMinut
             return std::nullopt;
         }
     }
-    if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > DaysInMonth(f.year, f.month) ||
-        f.hour > 23 || f.minute > 59 || f.second > 59) {
+    if (!WallTime::IsRealDate(f.year, f.month, f.day) || f.hour > 23 || f.minute > 59 ||
+        f.second > 59) {
         return std::nullopt;
     }
     return WallTime::FromLocal(f, utcOffsetMinutes);

@@ -1,5 +1,6 @@
 #include "engine/time/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -50,7 +51,8 @@ void ManualClock::BeginFrame(float unscaledDelta) {
         _wallRemainder += static_cast<double>(unscaledDelta) * 1000.0;
         auto whole = static_cast<std::int64_t>(_wallRemainder);
         _wallRemainder -= static_cast<double>(whole);
-        _now.unixMs += whole;
+        // Silently held at the end of the range: one warning per frame would flood the log.
+        _now.unixMs = std::min(_now.unixMs + whole, WallTime::kMaxUnixMs);
     }
 }
 

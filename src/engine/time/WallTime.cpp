@@ -2,21 +2,79 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "engine/log/Log.h"
 
 namespace vc::engine {
 namespace {
 
+constexpr std::int64_t kMsPerDay = 86400000;
+constexpr std::int64_t kMaxOffsetMinutes = 14 * 60;
+
+// Exactly `len` decimal digits: no sign, no spaces.
 bool ReadInt(std::string_view text, std::size_t pos, std::size_t len, int& out) {
     if (pos + len > text.size()) {
         return false;
     }
-    auto first = text.data() + pos;
-    auto [ptr, ec] = std::from_chars(first, first + len, out);
-    return ec == std::errc() && ptr == first + len;
+    out = 0;
+    for (std::size_t i = pos; i < pos + len; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+constexpr std::int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
+    return std::chrono::sys_days{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}}
+        .time_since_epoch()
+        .count();
+}
+
+WallTime Saturate(double unixMs, std::int32_t offset) {
+    const double low = static_cast<double>(WallTime::kMinUnixMs);
+    const double high = static_cast<double>(WallTime::kMaxUnixMs);
+    if (unixMs < low || unixMs > high) {
+        const bool early = unixMs < low;
+        Log::Warning(std::string("WallTime: ") +
+                     (early ? "before 0001-01-02, held there" : "after 9999-12-31, held there"));
+        return {early ? WallTime::kMinUnixMs : WallTime::kMaxUnixMs, offset};
+    }
+    return {static_cast<std::int64_t>(unixMs), offset};
 }
 
 }  // namespace
+
+const std::int64_t WallTime::kMinUnixMs = DaysFromCivil(1, 1, 2) * kMsPerDay;
+// A day short of each end of the calendar, so a reading at any offset (up to ±14:00) still
+// falls in years 1 to 9999.
+const std::int64_t WallTime::kMaxUnixMs = DaysFromCivil(9999, 12, 31) * kMsPerDay;
+
+WallTime WallTime::AddSeconds(double seconds) const {
+    if (std::isnan(seconds)) {
+        return *this;
+    }
+    return Saturate(static_cast<double>(unixMs) + seconds * 1000.0, utcOffsetMinutes);
+}
+
+WallTime WallTime::AddMilliseconds(std::int64_t milliseconds) const {
+    return Saturate(static_cast<double>(unixMs) + static_cast<double>(milliseconds),
+                    utcOffsetMinutes);
+}
+
+bool WallTime::IsRealDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) {
+        return false;
+    }
+    const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                                std::chrono::month{static_cast<unsigned>(month)} /
+                                                std::chrono::last};
+    return static_cast<unsigned>(day) <= static_cast<unsigned>(last.day());
+}
 
 WallTime::Fields WallTime::Local() const {
     using namespace std::chrono;
@@ -93,6 +151,9 @@ std::optional<WallTime> WallTime::ParseIso8601(std::string_view t) {
             if (!ReadInt(t, pos + 1, 2, oh) || !ReadInt(t, pos + 4, 2, om)) {
                 return std::nullopt;
             }
+            if (om > 59 || oh * 60 + om > kMaxOffsetMinutes) {
+                return std::nullopt;
+            }
             offset = (oh * 60 + om) * (t[pos] == '-' ? -1 : 1);
         } else {
             return std::nullopt;
@@ -100,8 +161,7 @@ std::optional<WallTime> WallTime::ParseIso8601(std::string_view t) {
     } else {
         return std::nullopt;  // no offset: not an instant
     }
-    if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > 31 || f.hour > 23 || f.minute > 59 ||
-        f.second > 60) {
+    if (!IsRealDate(f.year, f.month, f.day) || f.hour > 23 || f.minute > 59 || f.second > 59) {
         return std::nullopt;
     }
     return FromLocal(f, offset);

@@ -18,18 +18,26 @@ struct WallTime {
     std::string ToIso8601() const;
     static std::optional<WallTime> ParseIso8601(std::string_view text);
 
+    // The instants the clock can hold: 0001-01-02 00:00 to 9999-12-31 00:00 UTC, so that every
+    // local reading of them is a calendar date we can write and read back.
+    static const std::int64_t kMinUnixMs;
+    static const std::int64_t kMaxUnixMs;
+
+    // In double precision: no pair of instants overflows.
     double SecondsSince(const WallTime& earlier) const {
-        return static_cast<double>(unixMs - earlier.unixMs) / 1000.0;
+        return (static_cast<double>(unixMs) - static_cast<double>(earlier.unixMs)) / 1000.0;
     }
-    WallTime AddSeconds(double seconds) const {
-        return {unixMs + static_cast<std::int64_t>(seconds * 1000.0), utcOffsetMinutes};
-    }
+    // Stops at the ends of the range (logged) instead of overflowing; not a number adds nothing.
+    WallTime AddSeconds(double seconds) const;
+    WallTime AddMilliseconds(std::int64_t milliseconds) const;
     // Local calendar fields at the stored offset.
     struct Fields {
         int year, month, day, hour, minute, second, millisecond;
     };
     Fields Local() const;
     static WallTime FromLocal(const Fields& local, std::int32_t utcOffsetMinutes);
+    // A day that exists in the calendar, years 1 to 9999 (no 31 February).
+    static bool IsRealDate(int year, int month, int day);
 
     bool operator==(const WallTime&) const = default;
 };

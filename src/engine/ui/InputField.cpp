@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/format/ValidUtf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
@@ -24,6 +25,9 @@ void InputField::CopyTo(UIElement& target, const CloneMap& map) const {
 }
 
 void InputField::Assign(std::string text, bool notify) {
+    if (!IsValidUtf8(text)) {
+        text = ValidUtf8(text);  // what reaches the name and the save is always text
+    }
     if (_characterLimit > 0) {
         text.resize(Utf8::PrefixBytes(text, static_cast<std::size_t>(_characterLimit)));
     }

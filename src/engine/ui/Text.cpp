@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/format/ValidUtf8.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIElement.h"
@@ -8,6 +9,9 @@
 namespace vc::engine {
 
 void Text::SetText(std::string text) {
+    if (!IsValidUtf8(text)) {
+        text = ValidUtf8(text);  // typed or stored text may carry stray bytes
+    }
     if (text != _text) {
         _text = std::move(text);
         Invalidate();

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/Data/AchievementData.h"
 #include "game/Data/ImageData.h"
+#include "game/Data/PendingVideoReward.h"
 #include "game/Data/RelevantVideoData.h"
 #include "game/Data/RoomAchievementData.h"
 #include "game/Data/RoomData.h"
@@ -33,6 +35,8 @@ struct PlayerData {
     std::map<BoostersEnum, std::int32_t> BoostersData;
     // Unlocked image parts with their levels.
     std::vector<vc::ImageData> ImageDatas;
+    // A finished video's reward not yet collected; absent in older documents.
+    std::optional<vc::PendingVideoReward> PendingVideoReward;
 
     bool operator==(const PlayerData&) const = default;
 };

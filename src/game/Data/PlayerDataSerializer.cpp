@@ -1,5 +1,6 @@
 #include "game/Data/PlayerDataSerializer.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -275,6 +276,33 @@ void ReadImages(Reader& r, const json& document, PlayerData& out) {
     }
 }
 
+// Optional: a missing member means nothing is waiting. An entry that could not be a reward is
+// dropped with a warning rather than costing the whole document.
+void ReadPendingVideoReward(const json& document, PlayerData& out) {
+    auto it = document.find("PendingVideoReward");
+    if (it == document.end() || it->is_null()) {
+        return;
+    }
+    auto number = [&](const char* name) -> std::optional<double> {
+        auto member = it->is_object() ? it->find(name) : it->end();
+        if (member == it->end() || !member->is_number() || !std::isfinite(member->get<double>()) ||
+            member->get<double>() < 0.0) {
+            return std::nullopt;
+        }
+        return member->get<double>();
+    };
+    auto soft = number("Soft");
+    auto subscribers = number("Subscribers");
+    auto videoNumber = number("VideoNumber");
+    if (!soft || !subscribers || !videoNumber ||
+        *videoNumber > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        engine::Log::Warning("PlayerData: PendingVideoReward: not a reward, entry skipped");
+        return;
+    }
+    out.PendingVideoReward =
+        PendingVideoReward{*soft, *subscribers, static_cast<std::int32_t>(*videoNumber)};
+}
+
 }  // namespace
 
 std::string PlayerDataSerializer::ToJson(const PlayerData& data) {
@@ -314,6 +342,11 @@ std::string PlayerDataSerializer::ToJson(const PlayerData& data) {
         {"BoostersData", EnumKeyed<BoostersEnum>(data.BoostersData, same)},
         {"ImageDatas", std::move(images)},
     };
+    if (const auto& pending = data.PendingVideoReward) {
+        document["PendingVideoReward"] = {{"Soft", pending->Soft},
+                                          {"Subscribers", pending->Subscribers},
+                                          {"VideoNumber", pending->VideoNumber}};
+    }
     return document.dump();
 }
 
@@ -397,6 +430,7 @@ bool PlayerDataSerializer::FromJson(std::string_view text, PlayerData& out, std:
         document, "BoostersData", data.BoostersData,
         [&](const json& v, const std::string& where) { return r.Integer<std::int32_t>(v, where); });
     ReadImages(r, document, data);
+    ReadPendingVideoReward(document, data);
     if (r.Failed()) {
         error = r.Error();
         return false;

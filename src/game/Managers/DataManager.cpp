@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/format/ValidUtf8.h"
 #include "engine/log/Log.h"
 #include "engine/storage/InvariantNumber.h"
 #include "engine/storage/LegacyDateTime.h"
@@ -27,6 +28,13 @@ void DataManager::Awake() {
         return;
     }
     _channelName = prefs->GetString(kChannelNameKey, kDefaultChannelName);
+    if (!engine::IsValidUtf8(_channelName)) {
+        // Stored by an older build or damaged on disk; the name is shown and reported as text.
+        _channelName = engine::ValidUtf8(_channelName);
+        Engine().prefs->SetString(kChannelNameKey, _channelName);
+        Log::Warning("DataManager: stored channel name was not valid UTF-8, repaired to \"" +
+                     _channelName + "\"");
+    }
     _currentRoom = ReadEnum(kCurrentRoomKey, RoomEnum::LivingRoom);
     _previousRoom = ReadEnum(kPreviousRoomKey, RoomEnum::LivingRoom);
     _lastOpenedRoom = ReadEnum(kLastOpenedRoomKey, RoomEnum::LivingRoom);
@@ -471,9 +479,9 @@ void DataManager::SetCalendarCollectedTime(int collectedTime) {
 }
 
 void DataManager::SetChannelName(std::string_view channelName) {
-    _channelName = channelName;
+    _channelName = engine::ValidUtf8(channelName);
     if (Engine().prefs != nullptr) {
-        Engine().prefs->SetString(kChannelNameKey, channelName);
+        Engine().prefs->SetString(kChannelNameKey, _channelName);
     }
 }
 
@@ -518,6 +526,20 @@ void DataManager::SaveLastExit(std::string_view dateTime) {
     if (Engine().prefs != nullptr) {
         Engine().prefs->SetString(kLastExitKey, dateTime);
     }
+}
+
+// ---- Uncollected video reward ------------------------------------------------------------
+
+void DataManager::SetPendingVideoReward(const vc::PendingVideoReward& reward) {
+    _playerData.PendingVideoReward = reward;
+}
+
+void DataManager::ClearPendingVideoReward() {
+    if (!_playerData.PendingVideoReward) {
+        return;
+    }
+    _playerData.PendingVideoReward.reset();
+    SaveData();
 }
 
 }  // namespace vc

@@ -129,6 +129,9 @@ public:
     }
     // Unlocked image parts, kept in the document.
     const std::vector<ImageData>& ImageDatas() const { return _playerData.ImageDatas; }
+    const std::optional<vc::PendingVideoReward>& PendingVideoReward() const {
+        return _playerData.PendingVideoReward;
+    }
 
     // Operations.
     void SaveData();
@@ -176,6 +179,10 @@ public:
     void SaveLastExit(std::string_view dateTime);
     void AddSoftCurrencyFromCheat();
     void AddHardCurrencyFromCheat();
+    // The reward on offer when a video ends; saved with the video's count that follows.
+    void SetPendingVideoReward(const vc::PendingVideoReward& reward);
+    // Once the reward is paid; saves.
+    void ClearPendingVideoReward();
 
 private:
     void LoadPlayerData();

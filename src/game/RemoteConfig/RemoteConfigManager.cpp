@@ -6,12 +6,15 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/services/JsonNesting.h"
 #include "engine/services/RemoteConfigService.h"
 #include "game/RemoteConfig/ConfigData.h"
+#include "game/RemoteConfig/ConfigRangeCheck.h"
 #include "game/RemoteConfig/RemoteConfigConstants.h"
 
 namespace vc {
@@ -24,6 +27,8 @@ constexpr std::string_view kProgressBalanceKey = "progressBalance";
 constexpr std::string_view kVideoLenghtsKey = "videoLenghts";
 constexpr std::string_view kRoomTasksKey = "roomTasks";
 constexpr std::string_view kLogPrefix = "FetchComplete: ";
+// Deeper values are refused unparsed; ours nest three levels.
+constexpr int kMaxJsonDepth = 64;
 
 struct ClassState {
     std::map<RoomEnum, ConfigUpgradesData> upgrades;
@@ -209,6 +214,26 @@ void MergeRooms(std::map<RoomEnum, Record>& table, std::map<RoomEnum, Record>&& 
     }
 }
 
+// What is out of range in the rooms that would be taken; empty when all are usable.
+template <typename Record>
+std::string CheckRooms(const std::map<RoomEnum, Record>& table,
+                       const std::map<RoomEnum, Record>& parsed) {
+    for (const auto& [room, record] : parsed) {
+        if (auto it = table.find(room); it != table.end()) {
+            if (std::string error = ConfigRangeCheck::Check(room, record, it->second);
+                !error.empty()) {
+                return error;
+            }
+        }
+    }
+    return {};
+}
+
+template <typename Record>
+std::string CheckRecord(const Record& record) {
+    return ConfigRangeCheck::Check(record);
+}
+
 // Reads the active values into the tables, collecting the keys that had nothing usable so they
 // can be reported in one line. A key that cannot be used leaves its table as it was.
 class ConfigApplier {
@@ -226,14 +251,22 @@ public:
         ApplyScalar(RemoteConfigConstants::rv_return_x2,
                     _service.TryGetBool(RemoteConfigConstants::rv_return_x2), state);
 
-        ApplyJson(kItemsBalanceKey, &ParseRoomMap<ConfigUpgradesData>,
-                  [&](auto&& rooms) { MergeRooms(state.upgrades, std::move(rooms)); });
-        ApplyJson(kProgressBalanceKey, &ParseObject<ConfigProgressData>,
-                  [&](auto&& record) { state.progress = record; });
-        ApplyJson(kVideoLenghtsKey, &ParseObject<ConfigVideoLenghtsData>,
-                  [&](auto&& record) { state.videoLenghts = record; });
-        ApplyJson(kRoomTasksKey, &ParseRoomMap<ConfigRoomTaskData>,
-                  [&](auto&& rooms) { MergeRooms(state.roomTasks, std::move(rooms)); });
+        ApplyJson(
+            kItemsBalanceKey, &ParseRoomMap<ConfigUpgradesData>,
+            [&](const auto& rooms) { return CheckRooms(state.upgrades, rooms); },
+            [&](auto&& rooms) { MergeRooms(state.upgrades, std::move(rooms)); });
+        ApplyJson(
+            kProgressBalanceKey, &ParseObject<ConfigProgressData>,
+            [](const auto& record) { return CheckRecord(record); },
+            [&](auto&& record) { state.progress = record; });
+        ApplyJson(
+            kVideoLenghtsKey, &ParseObject<ConfigVideoLenghtsData>,
+            [](const auto& record) { return CheckRecord(record); },
+            [&](auto&& record) { state.videoLenghts = record; });
+        ApplyJson(
+            kRoomTasksKey, &ParseRoomMap<ConfigRoomTaskData>,
+            [&](const auto& rooms) { return CheckRooms(state.roomTasks, rooms); },
+            [&](auto&& rooms) { MergeRooms(state.roomTasks, std::move(rooms)); });
         ReportMissing();
     }
 
@@ -241,6 +274,12 @@ private:
     template <typename T>
     void ApplyScalar(std::string_view key, const std::optional<T>& value, ClassState& state) {
         if (value) {
+            if constexpr (std::is_same_v<T, std::int64_t>) {
+                if (std::string error = ConfigRangeCheck::CheckValue(key, *value); !error.empty()) {
+                    OutOfRange(key, error);
+                    return;
+                }
+            }
             state.values[std::string(key)] = *value;
         } else if (_service.GetValue(key)) {
             Invalid(key, "has the wrong type");
@@ -249,12 +288,17 @@ private:
         }
     }
 
-    template <typename Parsed, typename ApplyFn>
+    template <typename Parsed, typename CheckFn, typename ApplyFn>
     void ApplyJson(std::string_view key, std::optional<Parsed> (*parse)(const Json&, std::string&),
-                   ApplyFn apply) {
+                   CheckFn check, ApplyFn apply) {
         std::optional<std::string> text = _service.TryGetString(key);
         if (!text || text->empty()) {
             _missing.emplace_back(key);
+            return;
+        }
+        if (!engine::JsonNestingWithin(*text, kMaxJsonDepth)) {
+            Invalid(key, "is not valid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) +
+                             " levels");
             return;
         }
         Json json = Json::parse(*text, nullptr, false);
@@ -268,7 +312,15 @@ private:
             Invalid(key, "is invalid: " + error);
             return;
         }
+        if (std::string range = check(*parsed); !range.empty()) {
+            OutOfRange(key, range);
+            return;
+        }
         apply(std::move(*parsed));
+    }
+
+    void OutOfRange(std::string_view key, std::string_view which) {
+        Invalid(key, "is out of range: " + std::string(which));
     }
 
     void Invalid(std::string_view key, std::string_view reason) {

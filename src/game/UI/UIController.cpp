@@ -251,6 +251,9 @@ void UIController::PrepareVideoRecording() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);
     }
+    if (_videoEndPanel != nullptr) {
+        _videoEndPanel->ReopenPendingReward();
+    }
 }
 
 void UIController::OnTopicSelected(RoomEnum room, TopicEnum /*topic*/) {

@@ -1,7 +1,9 @@
 #include "game/Utils/RewardCalculator.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,14 +37,20 @@ const ConfigUpgradesData* FindItemBalance(const char* operation, int itemIndex, 
     return &u;
 }
 
-// Truncation toward zero; like the hardware conversion, anything that does not fit (or is not
-// a number) gives the most negative int.
-int TruncateToInt(double value) {
-    if (!(value > static_cast<double>(INT_MIN) - 1.0 &&
-          value < static_cast<double>(INT_MAX) + 1.0)) {
-        return INT_MIN;
+// An amount paid or earned: not a number pays nothing, too much pays the most a double holds.
+double SafeAmount(double value) {
+    if (!(value > 0.0)) {
+        return 0.0;
     }
-    return static_cast<int>(value);
+    return std::min(value, std::numeric_limits<double>::max());
+}
+
+// A price: anything that is not a positive number makes the item unaffordable, never free.
+double SafePrice(double value) {
+    if (!(value > 0.0)) {
+        return std::numeric_limits<double>::max();
+    }
+    return std::min(value, std::numeric_limits<double>::max());
 }
 
 }  // namespace
@@ -52,12 +60,22 @@ RewardCalculator* RewardCalculator::Instance() {
     return scene != nullptr ? scene->Find<RewardCalculator>() : nullptr;
 }
 
-int RewardCalculator::CalculateVideoLength(int videoLevel) {
-    const ConfigVideoLenghtsData& f = RemoteConfigManager::GetConfigVideoLenghtsData();
+double RewardCalculator::VideoLengthFormula(const ConfigVideoLenghtsData& f, int videoLevel) {
     const float a = f.scarpFront * static_cast<float>(videoLevel);
     const float e = 1.0f / f.smothTail;
-    const double v = std::pow(static_cast<double>(a), static_cast<double>(e)) + f.initialBalancer;
-    _videoLenght = TruncateToInt(v);
+    return std::pow(static_cast<double>(a), static_cast<double>(e)) + f.initialBalancer;
+}
+
+int RewardCalculator::CalculateVideoLength(int videoLevel) {
+    const double v =
+        VideoLengthFormula(RemoteConfigManager::GetConfigVideoLenghtsData(), videoLevel);
+    if (std::isnan(v) || v < 1.0) {
+        _videoLenght = 1;
+    } else if (v >= static_cast<double>(INT_MAX)) {
+        _videoLenght = INT_MAX;
+    } else {
+        _videoLenght = static_cast<int>(v);
+    }
     return _videoLenght;
 }
 
@@ -69,16 +87,16 @@ double RewardCalculator::CalculateViews() {
     const double income = _idleManager->TotalAccural();
     const double length = _videoLenght;
     const double relevance = _idleManager->CalculateRelevance();
-    _softCurrency = income * length / 10.0 * (relevance / 10.0 + 1.0) + 100.0;
-    return _softCurrency * _viewCountMultiplier;
+    _softCurrency = SafeAmount(income * length / 10.0 * (relevance / 10.0 + 1.0) + 100.0);
+    return SafeAmount(_softCurrency * _viewCountMultiplier);
 }
 
 double RewardCalculator::CalculateSubscribers() const {
-    if (_subscriberFactor == 0) {
-        engine::Log::Error("RewardCalculator: subscriber factor is 0");
+    if (_subscriberFactor <= 0) {
+        engine::Log::Error("RewardCalculator: subscriber factor is not positive");
         return 0.0;
     }
-    return _softCurrency / static_cast<double>(_subscriberFactor);
+    return SafeAmount(_softCurrency / static_cast<double>(_subscriberFactor));
 }
 
 double RewardCalculator::CalculateRoomItemUpgrade(int itemLevel, int itemIndex,
@@ -88,8 +106,8 @@ double RewardCalculator::CalculateRoomItemUpgrade(int itemLevel, int itemIndex,
         return 0.0;
     }
     const auto i = static_cast<std::size_t>(itemIndex);
-    return u->itemInitiallPrice[i] *
-           std::pow(u->itemPriceCoeff[i], u->itemPriceMult[i] * itemLevel);
+    return SafePrice(u->itemInitiallPrice[i] *
+                     std::pow(u->itemPriceCoeff[i], u->itemPriceMult[i] * itemLevel));
 }
 
 double RewardCalculator::CalculateRoomItemSoftImpact(int itemLevel, int itemIndex,
@@ -102,13 +120,13 @@ double RewardCalculator::CalculateRoomItemSoftImpact(int itemLevel, int itemInde
         return 0.0;
     }
     const auto i = static_cast<std::size_t>(itemIndex);
-    return u->itemViewCoeff[i] * itemLevel * u->itemViewMult[i];
+    return SafeAmount(u->itemViewCoeff[i] * itemLevel * u->itemViewMult[i]);
 }
 
 double RewardCalculator::CalculateUpgrade(int itemLevel, double baseCost) const {
     const float k = _factorB * static_cast<float>(itemLevel) + static_cast<float>(_factorA);
     const auto p = static_cast<float>(std::pow(static_cast<double>(_factorC), itemLevel));
-    return static_cast<double>(k) * baseCost * static_cast<double>(p);
+    return SafePrice(static_cast<double>(k) * baseCost * static_cast<double>(p));
 }
 
 }  // namespace vc

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Enums/RoomEnum.h"
+#include "game/RemoteConfig/ConfigVideoLenghtsData.h"
 
 namespace vc {
 
@@ -24,7 +25,13 @@ public:
     // Values below 2 store 1.
     void SetViewCountMultiplier(int value) { _viewCountMultiplier = value < 2 ? 1 : value; }
 
+    // At least 1 s whatever the configuration: a length below that would finish a video on
+    // the frame it starts, and a non-number one never.
     int CalculateVideoLength(int videoLevel);
+    // The length formula before it becomes whole seconds (also used to vet remote values).
+    static double VideoLengthFormula(const ConfigVideoLenghtsData& lengths, int videoLevel);
+    // Rewards, incomes and prices below are never negative or non-finite: a broken balance
+    // must not take currency away or make the balance text a NaN.
     double CalculateViews();
     double CalculateSubscribers() const;
     // Rooms or items without a balance entry are logged and yield 0.

@@ -14,6 +14,7 @@
 
 #include "engine/events/MainThreadQueue.h"
 #include "engine/log/Log.h"
+#include "engine/services/JsonNesting.h"
 
 namespace vc::platform {
 namespace {
@@ -148,8 +149,15 @@ public:
         {
             std::lock_guard lock(_mutex);
             _job = std::move(done);
+            _busy = true;
         }
         _wake.notify_all();
+    }
+
+    // Until the submitted request has delivered its outcome, or `limit` has passed.
+    void WaitIdle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(_mutex);
+        _idle.wait_for(lock, limit, [this] { return !_busy || _stopping; });
     }
 
 private:
@@ -169,6 +177,11 @@ private:
                 return;
             }
             job(std::move(*outcome));
+            {
+                std::lock_guard lock(_mutex);
+                _busy = false;
+            }
+            _idle.notify_all();
         }
     }
 
@@ -295,7 +308,9 @@ private:
     CURLM* _multi = nullptr;
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
     Done _job;
+    bool _busy = false;
     std::atomic<bool> _stopping{false};
     std::thread _thread;
 };
@@ -410,6 +425,16 @@ void HttpRemoteConfigService::ActivateAsync(ResultCallback callback) {
     });
 }
 
+void HttpRemoteConfigService::AwaitFetch() {
+    if (!_fetchInFlight || !_worker) {
+        return;
+    }
+    // curl keeps to the total timeout; the margin only covers a file read or a slow start.
+    const std::chrono::milliseconds limit(_settings.connectTimeoutMs + _settings.totalTimeoutMs +
+                                          1000);
+    _worker->WaitIdle(limit);
+}
+
 std::optional<engine::RemoteConfigEntry> HttpRemoteConfigService::GetValue(
     std::string_view key) const {
     if (auto it = _active.find(key); it != _active.end()) {
@@ -420,6 +445,11 @@ std::optional<engine::RemoteConfigEntry> HttpRemoteConfigService::GetValue(
 
 bool HttpRemoteConfigService::ParseDocument(std::string_view text, ValueMap& values,
                                             std::string& error) {
+    if (!engine::JsonNestingWithin(text, kMaxDepth)) {
+        error = "malformed remote config document: nested deeper than " +
+                std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     try {
         const Json document = Json::parse(text);
         if (!document.is_object()) {

@@ -41,8 +41,13 @@ public:
     void FetchAsync(std::int64_t cacheExpirySeconds, ResultCallback callback) override;
     void ActivateAsync(ResultCallback callback) override;
     std::optional<engine::RemoteConfigEntry> GetValue(std::string_view key) const override;
+    void AwaitFetch() override;
 
     using ValueMap = std::map<std::string, engine::RemoteConfigEntry, std::less<>>;
+
+    // Deeper documents are refused before parsing: re-serialising one nested hundreds of
+    // thousands of levels would exhaust the stack.
+    static constexpr int kMaxDepth = 64;
 
     // Reads a remote document into values; false with a reason when it is not a JSON object.
     static bool ParseDocument(std::string_view text, ValueMap& values, std::string& error);

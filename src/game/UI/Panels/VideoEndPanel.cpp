@@ -142,7 +142,6 @@ void VideoEndPanel::SetCollaborationReward(double softReward, double subscribers
 }
 
 void VideoEndPanel::OnRecordFinished() {
-    SetButtonsInteractable(true);
     if (_isCollaboration) {
         _viewsCount = _collaborationRewardSoft;
         _subscribersCount = _collaborationRewardSubscribers;
@@ -154,13 +153,35 @@ void VideoEndPanel::OnRecordFinished() {
         _viewsCount = 0.0;
         _subscribersCount = 0.0;
     }
+    const int videoNumber = _dataManager != nullptr ? _dataManager->TotalRecordedVideos() : 0;
+    if (_dataManager != nullptr) {
+        // Saved with the video's count right after this, so closing the game before Collect
+        // does not lose the money.
+        _dataManager->SetPendingVideoReward({_viewsCount, _subscribersCount, videoNumber});
+    }
+    Show(videoNumber);
+}
+
+void VideoEndPanel::ReopenPendingReward() {
+    if (_dataManager == nullptr || !_dataManager->PendingVideoReward() || IsCanvasEnable()) {
+        return;
+    }
+    const vc::PendingVideoReward& pending = *_dataManager->PendingVideoReward();
+    engine::Log::Info("VideoEndPanel: the reward of video " + std::to_string(pending.VideoNumber) +
+                      " was not collected, shown again");
+    _viewsCount = pending.Soft;
+    _subscribersCount = pending.Subscribers;
+    Show(pending.VideoNumber);
+}
+
+void VideoEndPanel::Show(int videoNumber) {
+    SetButtonsInteractable(true);
     // A made-up duration: the real recording time is what the taps shortened.
     int minutes = RandomIn(_minRandomMinutes, _maxRandomMinutes);
     int seconds = RandomIn(_minRandomSeconds, _maxRandomSeconds);
     SetText(_videoLenghtText, engine::Format::Composite(kTimeFormat, minutes, seconds));
-    if (_dataManager != nullptr && HasEngine() && Engine().localization != nullptr) {
-        SetText(_videoCountText, Engine().localization->Localize(
-                                     kRecordVideoKey, _dataManager->TotalRecordedVideos()));
+    if (HasEngine() && Engine().localization != nullptr) {
+        SetText(_videoCountText, Engine().localization->Localize(kRecordVideoKey, videoNumber));
     }
     if (auto* picture = Get<engine::Image>(_videoScreenImage)) {
         picture->SetSprite(SnapshotSprite());
@@ -239,6 +260,8 @@ void VideoEndPanel::Pay(double factor) {
     }
     _dataManager->AddCurrecy(factor * _viewsCount, CurrencyEnum::Soft);
     _dataManager->AddCurrecy(factor * _subscribersCount, CurrencyEnum::Subcrisbers);
+    // Cleared only once paid: a crash in between pays twice rather than not at all.
+    _dataManager->ClearPendingVideoReward();
 }
 
 void VideoEndPanel::FlyCoins(std::function<void()> ready) {

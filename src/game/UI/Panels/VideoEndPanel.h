@@ -50,6 +50,9 @@ public:
     void SetCollaborationReward(double softReward, double subscribersReward);
     void ShowVideoEndInterstitial();
     void ClosePanelAfterCollect();
+    // Shows the card again for a reward the last run did not collect (the game was closed
+    // while it was up); the video is not counted again. Called once the room is built.
+    void ReopenPendingReward();
     int VideoCount() const { return _videoCounter; }
 
     // The reward on offer.
@@ -91,6 +94,7 @@ private:
     void ListenTo(const engine::ElementRef& button, std::function<void()> handler);
 
     void OnRecordFinished();
+    void Show(int videoNumber);
     void OnCollectClicked();
     void OnCollectAdsClicked();
     void OnDoubleAdvertWatched(bool success);
