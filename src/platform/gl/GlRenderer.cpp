@@ -113,11 +113,44 @@ void main() {
 }
 )";
 
+// Glyphs and square images without fills: a texture look-up and nothing else. Most of a
+// screen's pixels are text and pictures, so this is where software rendering spends its time.
+const char* kPlainFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec2 vLocal;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec4 vFill;
+uniform sampler2D uAlpha;
+uniform sampler2D uColor;
+out vec4 fragColor;
+void main() {
+    if (vFill.w < 2.5) {
+        fragColor = vColor * texture(uAlpha, vUv).r;
+    } else {
+        fragColor = vColor * texture(uColor, vUv);
+    }
+}
+)";
+
+bool BuildProgram(GlProgram& program, const char* fragment, GLint& framebufferUniform) {
+    if (!program.Build(kVertexShader, fragment)) {
+        return false;
+    }
+    framebufferUniform = program.Uniform("uFramebuffer");
+    program.Use();
+    glUniform1i(program.Uniform("uAlpha"), 0);
+    glUniform1i(program.Uniform("uColor"), 1);
+    return true;
+}
+
 }  // namespace
 
 struct GlRenderer::Gl {
     GlProgram program;
     GLint framebufferUniform = -1;
+    GlProgram plainProgram;
+    GLint plainFramebufferUniform = -1;
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
@@ -152,13 +185,10 @@ bool GlRenderer::Initialize() {
         return true;
     }
     auto gl = std::make_unique<Gl>();
-    if (!gl->program.Build(kVertexShader, kFragmentShader)) {
+    if (!BuildProgram(gl->program, kFragmentShader, gl->framebufferUniform) ||
+        !BuildProgram(gl->plainProgram, kPlainFragmentShader, gl->plainFramebufferUniform)) {
         return false;
     }
-    gl->framebufferUniform = gl->program.Uniform("uFramebuffer");
-    gl->program.Use();
-    glUniform1i(gl->program.Uniform("uAlpha"), 0);
-    glUniform1i(gl->program.Uniform("uColor"), 1);
 
     glGenVertexArrays(1, &gl->vao);
     glGenBuffers(1, &gl->vbo);
@@ -297,8 +327,12 @@ void GlRenderer::Draw() {
     UploadAtlas(_cache.AlphaAtlas(), _gl->alphaTextures, _gl->alphaGenerations, false);
     UploadAtlas(_cache.ColorAtlas(), _gl->colorTextures, _gl->colorGenerations, true);
 
+    _gl->plainProgram.Use();
+    glUniform2f(_gl->plainFramebufferUniform, static_cast<float>(_width),
+                static_cast<float>(_height));
     _gl->program.Use();
     glUniform2f(_gl->framebufferUniform, static_cast<float>(_width), static_cast<float>(_height));
+    bool plainBound = false;
     glBindVertexArray(_gl->vao);
     EnsureIndexCapacity(_batcher.QuadCount());
     glBindBuffer(GL_ARRAY_BUFFER, _gl->vbo);
@@ -342,6 +376,10 @@ void GlRenderer::Draw() {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, color);
             boundColor = color;
+        }
+        if (batch.plain != plainBound) {
+            (batch.plain ? _gl->plainProgram : _gl->program).Use();
+            plainBound = batch.plain;
         }
         if (!(batch.clip == boundClip)) {
             glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);

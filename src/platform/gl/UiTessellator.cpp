@@ -141,7 +141,10 @@ void UiTessellator::Emit(const Quad& q, QuadBatcher& out) {
     if (out.Culled(minX, minY, maxX, maxY)) {
         return;
     }
-    UiVertex* v = out.AddQuad(q.alphaPage, q.colorPage);
+    bool fills = q.fill.method != engine::ImageFillMethod::None && q.fill.amount < 1.0f;
+    bool plain =
+        !fills && (q.kind == QuadKind::Glyph || (q.kind == QuadKind::Image && q.radius <= 0.0f));
+    UiVertex* v = out.AddQuad(q.alphaPage, q.colorPage, plain);
     const float us[4] = {q.u0, q.u1, q.u1, q.u0};
     const float vs[4] = {q.v0, q.v0, q.v1, q.v1};
     float method = static_cast<float>(q.fill.method);
