@@ -22,7 +22,12 @@ BASE_REV=$1
 ROUNDS=${2:-3}
 ROOT=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 WORK=$(mktemp -d /tmp/viewcount-compare.XXXXXX)
-BASE_SRC=$WORK/base
+# Builds are kept between runs (ccache makes the next one quick); the base checkout goes
+# where its build expects it and is removed at the end.
+BUILDS=${BUILDS:-/tmp/viewcount-compare-builds}
+BASE_HASH=$(git -C "$ROOT" rev-parse --short "$BASE_REV")
+BASE_SRC=$BUILDS/src-$BASE_HASH
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/tmp}
 JOBS=${JOBS:-8}
 SECONDS_MEASURED=${SECONDS_MEASURED:-10}
 
@@ -44,15 +49,18 @@ build() {  # SOURCE BUILD_DIR
         { echo "$0: build of $1 failed, see $2.log" >&2; tail -20 "$2.log" >&2; exit 1; }
 }
 
+mkdir -p "$BUILDS"
+git -C "$ROOT" worktree remove --force "$BASE_SRC" 2>/dev/null || rm -rf "$BASE_SRC"
 git -C "$ROOT" worktree add --detach "$BASE_SRC" "$BASE_REV" >/dev/null 2>&1
-echo "building base $(git -C "$BASE_SRC" rev-parse --short HEAD) and the working tree..." >&2
-mkdir -p "$WORK/builds"
-build "$BASE_SRC" "$WORK/builds/base"
-build "$ROOT" "$WORK/builds/work"
+echo "building base $BASE_HASH and the working tree..." >&2
+BASE_BUILD=$BUILDS/base-$BASE_HASH
+WORK_BUILD=$BUILDS/work-$(echo "$ROOT" | md5sum | cut -c1-8)
+build "$BASE_SRC" "$BASE_BUILD"
+build "$ROOT" "$WORK_BUILD"
 
 # Hours of game time per wall second, one benchmark run.
 play_speed() {  # BUILD_DIR
-    "$1/vc_bench" --benchmark_filter='BM_GameLoopHeadlessPlay$' --benchmark_format=json \
+    "$1/vc_bench" --benchmark_filter='BM_GameLoopHeadlessPlay' --benchmark_format=json \
         2>/dev/null | python3 -c '
 import json, sys
 runs = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("run_type") == "iteration"]
@@ -126,10 +134,10 @@ print("%.4g" % statistics.median(v) if v else "nan")' "$@"
 declare -a base_speed work_speed base_cpu work_cpu
 for round in $(seq "$ROUNDS"); do
     echo "round $round of $ROUNDS..." >&2
-    base_speed+=("$(play_speed "$WORK/builds/base")")
-    work_speed+=("$(play_speed "$WORK/builds/work")")
-    base_cpu+=("$(recording_cpu "$WORK/builds/base")")
-    work_cpu+=("$(recording_cpu "$WORK/builds/work")")
+    base_speed+=("$(play_speed "$BASE_BUILD")")
+    work_speed+=("$(play_speed "$WORK_BUILD")")
+    base_cpu+=("$(recording_cpu "$BASE_BUILD")")
+    work_cpu+=("$(recording_cpu "$WORK_BUILD")")
 done
 
 printf '%-34s %14s %14s\n' "median of $ROUNDS runs" "base $BASE_REV" "working tree"

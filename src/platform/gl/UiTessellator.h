@@ -15,6 +15,7 @@ namespace vc::platform {
 class FontLibrary;
 class GlyphCache;
 struct GlyphEntry;
+struct ResolvedGlyph;
 
 // Turns a DrawList (reference units) into framebuffer quads: rounded rectangles and their
 // shadows, sprites (generated shapes, icons and emoji) with fills and uv rectangles, laid-out
@@ -35,6 +36,13 @@ public:
 
 private:
     struct Quad;
+    // What the glyphs of one run share.
+    struct GlyphStyle {
+        const engine::TextRun* run = nullptr;
+        int pixelSize = 1;
+        float baselinePx = 0.0f;
+        std::uint32_t color = 0;
+    };
 
     void RoundedRect(const engine::DrawCommand& c, QuadBatcher& out);
     void Image(const engine::DrawCommand& c, std::string_view sprite, QuadBatcher& out);
@@ -45,6 +53,9 @@ private:
                       const Quad& frame, QuadBatcher& out);
     void GlyphRun(const engine::TextRun& run, std::string_view text, float penX, float baseline,
                   const Quad& frame, QuadBatcher& out);
+    // One glyph with its pen position (reference units) and a shaping raise in pixels.
+    void Glyph(const ResolvedGlyph& glyph, float penX, float baseline, float raisePx,
+               const GlyphStyle& style, const Quad& frame, QuadBatcher& out);
     void Emit(const Quad& q, QuadBatcher& out);
 
     const GlyphEntry* Icon(const engine::SpriteDef& def, int pixels);
