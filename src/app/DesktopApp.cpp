@@ -209,6 +209,8 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     }
     HeadlessDriver driver(ServicesFrom(options, dataDir));
     driver.SetTextMeasurer(&display->Measurer());
+    // A screenshot shows what the window would: an advert's overlay included.
+    driver.SetSimulatedAdverts(true);
     driver.Boot();
     if (!options.scriptFile.empty()) {
         std::ifstream script(options.scriptFile);

@@ -60,6 +60,7 @@ private:
     void OnTrendsAdvertWatched(bool success);
     void StartTrendsBooster();
 
+    double _idleAccrual = 0.0;
     int _spriteStep = 0;
     engine::ElementRef _boundFireButton;
     engine::SubscriptionToken _fireToken = 0;
