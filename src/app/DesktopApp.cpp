@@ -68,7 +68,7 @@ void DrawFrame(platform::Display& display, engine::UITree& ui, engine::DrawList&
 }
 
 // Draws and presents the frame unless it would show exactly what is on screen already: an
-// idle screen costs no rendering at all.
+// idle screen costs no rendering at all, and a frame repaints only the part that changed.
 void DrawChangedFrame(platform::Display& display, engine::UITree& ui, engine::DrawList& list,
                       const Look& look, engine::RedrawTracker& redraw) {
     ui.RunLayout();
@@ -78,10 +78,16 @@ void DrawChangedFrame(platform::Display& display, engine::UITree& ui, engine::Dr
     if (!redraw.NeedsDraw(list, width, height)) {
         return;
     }
+    if (redraw.NeedsWholeFrame(width, height)) {
+        display.Renderer().Invalidate();
+    }
     display.BeginFrame(look.theme.GetColor("letterbox"), look.theme.GetColor("background_top"));
     display.Render(list);
     display.Present();
     redraw.Drawn(list, width, height);
+    if (display.Stats().incomplete) {
+        redraw.Invalidate();  // a glyph missed the atlas: the next frame draws it
+    }
 }
 
 // Feeds one frame's input to the UI; false when the player asked to quit.

@@ -21,6 +21,22 @@ bool DrawList::operator==(const DrawList& other) const {
            std::equal(_strings.begin(), _strings.begin() + _stringCount, other._strings.begin());
 }
 
+bool DrawList::SameCommand(std::size_t index, const DrawList& other) const {
+    if (index >= _commands.size() || index >= other._commands.size()) {
+        return false;
+    }
+    DrawCommand a = _commands[index];
+    DrawCommand b = other._commands[index];
+    if (Sprite(a) != other.Sprite(b)) {
+        return false;
+    }
+    std::span<const TextRun> runsA = Runs(a);
+    std::span<const TextRun> runsB = other.Runs(b);
+    a.firstRun = b.firstRun = 0;
+    a.sprite = b.sprite = 0;
+    return a == b && std::equal(runsA.begin(), runsA.end(), runsB.begin(), runsB.end());
+}
+
 DrawCommand& DrawList::Add(DrawCommandType type) {
     DrawCommand& command = _commands.emplace_back();
     command.type = type;

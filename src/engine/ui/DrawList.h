@@ -66,6 +66,9 @@ public:
 
     // Same commands, runs and strings: the two lists draw the same pixels.
     bool operator==(const DrawList& other) const;
+    // Whether command `index` looks the same in both lists (its runs and sprite compared by
+    // content, not by where they sit in the lists).
+    bool SameCommand(std::size_t index, const DrawList& other) const;
 
     // Building.
     DrawCommand& Add(DrawCommandType type);

@@ -4,8 +4,7 @@ namespace vc::engine {
 
 bool RedrawTracker::NeedsDraw(const DrawList& list, int width, int height,
                               std::uint64_t layerVersion) const {
-    return !_valid || width != _width || height != _height || layerVersion != _layerVersion ||
-           !(list == _shown);
+    return NeedsWholeFrame(width, height, layerVersion) || !(list == _shown);
 }
 
 void RedrawTracker::Drawn(const DrawList& list, int width, int height, std::uint64_t layerVersion) {

@@ -16,6 +16,11 @@ public:
     bool NeedsDraw(const DrawList& list, int width, int height,
                    std::uint64_t layerVersion = 0) const;
     void Drawn(const DrawList& list, int width, int height, std::uint64_t layerVersion = 0);
+    // Whether nothing on screen can be kept: the first frame, a new size, an exposed window or a
+    // changed layer under the UI. Otherwise only what the UI changed needs repainting.
+    bool NeedsWholeFrame(int width, int height, std::uint64_t layerVersion = 0) const {
+        return !_valid || width != _width || height != _height || layerVersion != _layerVersion;
+    }
     // The screen's pixels are no longer ours (expose, resize, another program's overlay).
     void Invalidate() { _valid = false; }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "platform/gl/CanvasTarget.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/UiVertex.h"
 #include "platform/text/FontLibrary.h"
@@ -162,6 +163,7 @@ struct GlRenderer::Gl {
     std::vector<std::uint32_t> alphaGenerations;
     std::vector<std::uint32_t> colorGenerations;
     std::vector<std::uint8_t> scratch;
+    CanvasTarget target;
 };
 
 GlRenderer::GlRenderer(const FontLibrary& fonts, const engine::SpriteRegistry* sprites)
@@ -233,18 +235,40 @@ void GlRenderer::BeginFrame(int framebufferWidth, int framebufferHeight,
     _cache.BeginFrame();
     _cache.ResetStats();
     _stats = RenderStats{};
+    _passes = 0;
+    if (!(letterbox == _letterbox) || !(canvas == _canvasColor)) {
+        _repaint.Invalidate();
+    }
+    _letterbox = letterbox;
+    _canvasColor = canvas;
     if (!_gl) {
         return;
     }
+    if (!_gl->target.Bind(_width, _height)) {
+        _repaint.Invalidate();  // a new canvas holds nothing worth keeping
+    }
     glViewport(0, 0, _width, _height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(letterbox.r, letterbox.g, letterbox.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    PixelRect c = _tessellator.CanvasRect();
+}
+
+void GlRenderer::SetPartialRepaint(bool on) {
+    _partial = on;
+    _repaint.Invalidate();
+}
+
+void GlRenderer::Clear(const PixelRect& area) {
+    if (area.Empty()) {
+        return;
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(c.x, c.y, c.width, c.height);
-    glClearColor(canvas.r, canvas.g, canvas.b, 1.0f);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(_letterbox.r, _letterbox.g, _letterbox.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    PixelRect c = PixelRect::Intersect(_tessellator.CanvasRect(), area);
+    if (!c.Empty()) {
+        glScissor(c.x, c.y, c.width, c.height);
+        glClearColor(_canvasColor.r, _canvasColor.g, _canvasColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 void GlRenderer::Render(const engine::DrawList& list) {
@@ -255,8 +279,31 @@ void GlRenderer::Render(const engine::DrawList& list) {
     _stats.glyphMisses = _cache.Misses();
     _stats.textCacheHitRate = _cache.HitRate();
     _stats.atlasPages = _cache.AlphaAtlas().PageCount() + _cache.ColorAtlas().PageCount();
-    if (_gl) {
+    _stats.incomplete = _cache.Overflowed();
+    if (!_gl) {
+        return;
+    }
+    const PixelRect full{0, 0, _width, _height};
+    if (++_passes == 1) {
+        bool keep = _partial && _gl->target.Usable();
+        _area = keep ? _repaint.Next(list, _tessellator.CommandBounds(), full) : full;
+        Clear(_area);
+    } else {
+        // Several lists a frame: what each changed is not tracked, so frames are drawn whole.
+        _partial = false;
+    }
+    if (_stats.incomplete || !_partial) {
+        _repaint.Invalidate();
+    }
+    _stats.repainted = _area;
+    if (!_area.Empty()) {
         Draw();
+    }
+}
+
+void GlRenderer::CopyToWindow() {
+    if (_gl) {
+        _gl->target.Blit();
     }
 }
 
@@ -381,9 +428,13 @@ void GlRenderer::Draw() {
             (batch.plain ? _gl->plainProgram : _gl->program).Use();
             plainBound = batch.plain;
         }
-        if (!(batch.clip == boundClip)) {
-            glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
-            boundClip = batch.clip;
+        PixelRect clip = PixelRect::Intersect(batch.clip, _area);
+        if (clip.Empty()) {
+            continue;
+        }
+        if (!(clip == boundClip)) {
+            glScissor(clip.x, clip.y, clip.width, clip.height);
+            boundClip = clip;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstQuad) * 6 *
@@ -410,11 +461,17 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     rgba.resize(row * height);
     std::vector<std::uint8_t>& raw = _gl->scratch;
     raw.resize(rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    if (glGetError() != GL_NO_ERROR) {
-        return false;
+    if (_gl->target.Usable()) {
+        if (!_gl->target.Read(raw)) {
+            return false;
+        }
+    } else {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+        if (glGetError() != GL_NO_ERROR) {
+            return false;
+        }
     }
     // GL rows run bottom-up; images top-down. The alpha channel is meaningless on screen.
     for (int y = 0; y < height; ++y) {

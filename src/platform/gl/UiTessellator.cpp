@@ -94,6 +94,8 @@ void UiTessellator::SetFramebuffer(int width, int height) {
 
 void UiTessellator::Build(const engine::DrawList& list, QuadBatcher& out) {
     out.Begin(_canvas);
+    _bounds.assign(list.Size(), PixelRect{});
+    _command = 0;
     for (const DrawCommand& c : list.Commands()) {
         switch (c.type) {
             case DrawCommandType::RoundedRect:
@@ -118,6 +120,22 @@ void UiTessellator::Build(const engine::DrawList& list, QuadBatcher& out) {
                 out.PopClip();
                 break;
         }
+        ++_command;
+    }
+}
+
+void UiTessellator::AddBounds(float minX, float minY, float maxX, float maxY,
+                              const QuadBatcher& out) {
+    if (_command >= _bounds.size()) {
+        return;
+    }
+    auto x0 = static_cast<int>(std::floor(minX));
+    auto y0 = static_cast<int>(std::floor(minY));
+    PixelRect quad{x0, y0, static_cast<int>(std::ceil(maxX)) - x0,
+                   static_cast<int>(std::ceil(maxY)) - y0};
+    quad = PixelRect::Intersect(quad, out.CurrentClip());
+    if (!quad.Empty()) {
+        _bounds[_command] = PixelRect::Union(_bounds[_command], quad);
     }
 }
 
@@ -141,6 +159,7 @@ void UiTessellator::Emit(const Quad& q, QuadBatcher& out) {
     if (out.Culled(minX, minY, maxX, maxY)) {
         return;
     }
+    AddBounds(minX, minY, maxX, maxY, out);
     bool fills = q.fill.method != engine::ImageFillMethod::None && q.fill.amount < 1.0f;
     bool plain =
         !fills && (q.kind == QuadKind::Glyph || (q.kind == QuadKind::Image && q.radius <= 0.0f));

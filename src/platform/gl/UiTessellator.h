@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/ui/DrawList.h"
@@ -33,6 +34,9 @@ public:
     PixelRect CanvasRect() const { return _canvas; }
 
     void Build(const engine::DrawList& list, QuadBatcher& out);
+    // After Build: the pixels each command of the list covered (empty for clips and for what
+    // was culled), in the list's order.
+    const std::vector<PixelRect>& CommandBounds() const { return _bounds; }
 
 private:
     struct Quad;
@@ -57,6 +61,7 @@ private:
     void Glyph(const ResolvedGlyph& glyph, float penX, float baseline, float raisePx,
                const GlyphStyle& style, const Quad& frame, QuadBatcher& out);
     void Emit(const Quad& q, QuadBatcher& out);
+    void AddBounds(float minX, float minY, float maxX, float maxY, const QuadBatcher& out);
 
     const GlyphEntry* Icon(const engine::SpriteDef& def, int pixels);
     const GlyphEntry* EmojiEntry(const engine::SpriteDef& def, int pixels);
@@ -75,6 +80,8 @@ private:
     float _originY = 0.0f;
     int _framebufferHeight = 0;
     engine::TextLayoutResult _layout;
+    std::vector<PixelRect> _bounds;
+    std::size_t _command = 0;
     GlyphBitmap _scratch;
 };
 
