@@ -31,6 +31,11 @@ constexpr std::string_view kCollectKey = "Advert.Collect";
 constexpr std::string_view kSecondaryButton = "button_grey";
 constexpr std::string_view kRewardButton = "button_green";
 
+Text* TextAt(UIElement* parent, std::string_view path) {
+    UIElement* element = parent->Find(path);
+    return element != nullptr ? element->Get<Text>() : nullptr;
+}
+
 void SetText(UIElement* element, const std::string& value) {
     if (Text* text = element != nullptr ? element->Get<Text>() : nullptr) {
         text->SetText(value);
@@ -137,10 +142,10 @@ void SimulatedAdsService::Refresh() {
     }
     SetText(overlay->Find("Status"), _earned ? Say(kEarnedKey, "Reward earned!")
                                              : Say(kWatchingKey, "Watch to the end for a reward"));
-    if (UIElement* status = overlay->Find("Status")) {
-        status->Get<Text>()->SetColor(_theme.GetColor(_earned ? "success" : "text_on_accent"));
+    if (Text* status = TextAt(overlay, "Status")) {
+        status->SetColor(_theme.GetColor(_earned ? "success" : "text_on_accent"));
     }
-    if (UIElement* fill = overlay->Find("ProgressBar/Fill")) {
+    if (UIElement* fill = overlay->Find("ProgressBar/Fill"); fill && fill->Get<Image>()) {
         double total = _settings.countdownSeconds;
         double elapsed = total - (_deadline - Now());
         float fraction = total <= 0.0 ? 1.0f : static_cast<float>(elapsed / total);
@@ -151,10 +156,9 @@ void SimulatedAdsService::Refresh() {
         if (Image* image = button->Get<Image>()) {
             image->SetSprite(std::string(_earned ? kRewardButton : kSecondaryButton));
         }
-        if (UIElement* label = button->Find("Label")) {
-            label->Get<Text>()->SetText(_earned ? Say(kCollectKey, kCollectLabel)
-                                                : Say(kCloseKey, kCloseLabel));
-            label->Get<Text>()->SetColor(_theme.GetColor(_earned ? "text_on_accent" : "text"));
+        if (Text* label = TextAt(button, "Label")) {
+            label->SetText(_earned ? Say(kCollectKey, kCollectLabel) : Say(kCloseKey, kCloseLabel));
+            label->SetColor(_theme.GetColor(_earned ? "text_on_accent" : "text"));
         }
     }
 }
@@ -170,7 +174,8 @@ void SimulatedAdsService::BuildOverlay(std::string_view placement) {
     loader.SetLocalization(_localization);
     UILayoutResult result = loader.LoadFile(std::string(kLayoutFile), _ui.Root());
     UIElement* root = result.Root();
-    if (root == nullptr || root->Find("CloseButton") == nullptr) {
+    UIElement* close = root != nullptr ? root->Find("CloseButton") : nullptr;
+    if (close == nullptr || close->Get<Button>() == nullptr) {
         Log::Error("Advert: " + std::string(kLayoutFile) + " unusable; showing a bare advert");
         if (root != nullptr) {
             root->Destroy();
