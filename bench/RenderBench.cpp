@@ -63,19 +63,28 @@ void RenderFullFrame(benchmark::State& state) {
     if (!display) {
         return;
     }
+    display->Renderer().SetPartialRepaint(state.range(0) != 0);
     DrawList list;
     float time = 0.0f;
+    double repainted = 0.0;
     for (auto _ : state) {
         vc::platform::BuildSelfTestScene(list, content.theme, {kExtraRows, time});
         Frame(*display, content, list);
         time += 1.0f / 60.0f;
+        const auto& area = display->Stats().repainted;
+        repainted += static_cast<double>(area.width) * area.height;
     }
     const auto& stats = display->Stats();
     state.counters["commands"] = static_cast<double>(stats.commands);
     state.counters["quads"] = stats.quads;
     state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["repaintedPixels"] =
+        benchmark::Counter(repainted, benchmark::Counter::kAvgIterations);
 }
+// 0: every frame drawn whole; 1: only what the animation changed.
 BENCHMARK(RenderFullFrame)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

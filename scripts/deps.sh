@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache git
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
-    libfreetype-dev fonts-noto-core fonts-noto-color-emoji libstb-dev
+    libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-noto-color-emoji libstb-dev
     libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
     libspdlog-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev

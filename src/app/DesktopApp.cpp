@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RedrawTracker.h"
 #include "engine/ui/UITree.h"
 #include "game/GameScene.h"
 #include "game/UI/UIController.h"
@@ -66,9 +67,32 @@ void DrawFrame(platform::Display& display, engine::UITree& ui, engine::DrawList&
     display.Render(list);
 }
 
+// Draws and presents the frame unless it would show exactly what is on screen already: an
+// idle screen costs no rendering at all, and a frame repaints only the part that changed.
+void DrawChangedFrame(platform::Display& display, engine::UITree& ui, engine::DrawList& list,
+                      const Look& look, engine::RedrawTracker& redraw) {
+    ui.RunLayout();
+    ui.BuildDrawList(list);
+    int width = display.GetWindow().DrawableWidth();
+    int height = display.GetWindow().DrawableHeight();
+    if (!redraw.NeedsDraw(list, width, height)) {
+        return;
+    }
+    if (redraw.NeedsWholeFrame(width, height)) {
+        display.Renderer().Invalidate();
+    }
+    display.BeginFrame(look.theme.GetColor("letterbox"), look.theme.GetColor("background_top"));
+    display.Render(list);
+    display.Present();
+    redraw.Drawn(list, width, height);
+    if (display.Stats().incomplete) {
+        redraw.Invalidate();  // a glyph missed the atlas: the next frame draws it
+    }
+}
+
 // Feeds one frame's input to the UI; false when the player asked to quit.
 bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree& ui,
-                 GameScene& scene, DevOverlay& overlay) {
+                 GameScene& scene, DevOverlay& overlay, engine::RedrawTracker& redraw) {
     using T = platform::InputEventType;
     using platform::Key;
     for (const auto& e : events) {
@@ -115,6 +139,8 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
             case T::Quit:
                 return false;
             case T::Resized:
+            case T::Exposed:
+                redraw.Invalidate();
                 break;
         }
     }
@@ -142,6 +168,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     scene.Begin();
 
     engine::DrawList list;
+    engine::RedrawTracker redraw;
     std::vector<platform::InputEvent> events;
     auto last = SteadyClock::now();
     bool first = true;
@@ -152,13 +179,12 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
         last = frameStart;
         events.clear();
         display->PollEvents(events);
-        running = HandleInput(events, ui, scene, overlay);
+        running = HandleInput(events, ui, scene, overlay, redraw);
         display->SetTextInputActive(ui.FocusedInputField() != nullptr);
 
         scene.Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
         overlay.Frame(dt);
-        DrawFrame(*display, ui, list, look);
-        display->Present();
+        DrawChangedFrame(*display, ui, list, look, redraw);
         if (first) {
             first = false;
             auto ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - windowStart);
@@ -189,6 +215,8 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     }
     HeadlessDriver driver(ServicesFrom(options, dataDir));
     driver.SetTextMeasurer(&display->Measurer());
+    // A screenshot shows what the window would: an advert's overlay included.
+    driver.SetSimulatedAdverts(true);
     driver.Boot();
     if (!options.scriptFile.empty()) {
         std::ifstream script(options.scriptFile);

@@ -130,7 +130,9 @@ EngineServices::EngineServices(const ServicesOptions& options)
         o.haptics = std::make_unique<engine::NullHapticsService>();
     }
     if (options.simulatedAds) {
-        o.ads = std::make_unique<engine::SimulatedAdsService>(o.ui, *o.routines, o.mainThread);
+        auto ads = std::make_unique<engine::SimulatedAdsService>(o.ui, *o.routines, o.mainThread);
+        ads->SetLocalization(&o.localization);
+        o.ads = std::move(ads);
     } else {
         o.ads = std::make_unique<engine::NullAdsService>();
     }

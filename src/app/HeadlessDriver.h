@@ -46,6 +46,9 @@ public:
 
     // Text layout for screenshots: the display's fonts instead of the approximate measure.
     void SetTextMeasurer(const engine::TextMeasurer* measurer) { _measurer = measurer; }
+    // Before Boot: adverts show their overlay and count down on the manual clock, as in the
+    // window, instead of completing at once.
+    void SetSimulatedAdverts(bool simulated) { _options.simulatedAds = simulated; }
 
     GameScene& Scene() const { return *_scene; }
     EngineServices& Services() const { return *_services; }

@@ -161,7 +161,9 @@ TEST_F(AccountSetup, RefusedNameFlashesRedAndShakesOnce) {
     ToNamePage("   ");
     UIElement& field = game.Find("AccountSettings/NamePage/Card/ChannelInput");
     const float laidOutX = NextX();
-    game.account.Next();
+    ASSERT_TRUE(game.ui.Tap("AccountSettings/Navigation/Next"));
+    // The field keeps the keyboard so the player can type a name straight away.
+    EXPECT_TRUE(NameField().IsFocused());
     // Nothing moved: still the name page with the next button centred and no way back.
     EXPECT_EQ(game.account.CurrentPage(), AccountStateEnum::ChannelName);
     EXPECT_EQ(NextX(), laidOutX);

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/Modules/PopUpSystem/PopUpBucket.h"
 
@@ -80,8 +81,14 @@ TEST(ProfileAwards, PrepareReportsTheProgressTowardsTheNextAward) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(lines[i].IsOpen(), i < c.index) << c.subscribers << " line " << i;
         }
-        if (c.index == 1) {
-            EXPECT_FLOAT_EQ(lines[0].Progress(), 0.5f);
+        // Each bar shows the way to its own award: full when reached, the report's share on
+        // the next one, empty beyond.
+        for (int i = 0; i < 3; ++i) {
+            float expected = i < c.index ? 1.0f : 0.0f;
+            if (i == c.index && !c.bar.empty()) {
+                expected = c.bar.back();
+            }
+            EXPECT_FLOAT_EQ(lines[i].Progress(), expected) << c.subscribers << " line " << i;
         }
         EXPECT_FALSE(fresh.popUps.GetPopUp(PopUpEnum::YouTubeButton).IsOpen());
     }
@@ -187,6 +194,37 @@ TEST_F(Profile, RenamingStoresTheEditedName) {
     EXPECT_EQ(game.data.ChannelName(), "Cooking \u2039b\u203AClub\u2039/b\u203A");
     EXPECT_EQ(game.Find("Profile/Card/NameField").Get<engine::InputField>()->GetText(),
               game.data.ChannelName());
+}
+
+// A blank name is refused as at set-up: the old name stays, the field flashes and keeps focus.
+TEST_F(Profile, BlankNamesAreRefused) {
+    game.profile.PrepareData();
+    game.profile.OpenPanel();
+    ASSERT_TRUE(game.ui.TypeText("Profile/Card/NameField", "Cozy Corner"));
+    engine::UIElement& field = game.Find("Profile/Card/NameField");
+    const engine::Color rest = field.Get<engine::Image>()->Color();
+    for (const char* blank : {"", "   ", "\u00A0\u200B"}) {
+        SCOPED_TRACE(blank);
+        ASSERT_TRUE(game.ui.TypeText("Profile/Card/NameField", blank));
+        EXPECT_EQ(game.data.ChannelName(), "Cozy Corner");
+        EXPECT_EQ(field.Get<engine::InputField>()->GetText(), "Cozy Corner");
+        EXPECT_TRUE(field.Get<engine::InputField>()->IsFocused());
+        game.Advance(0.1f);
+        EXPECT_NE(field.Transform().LocalScale().x, 1.0f);
+        EXPECT_EQ(field.Get<engine::Image>()->Color().r, 1.0f);
+        game.Advance(1.0f);
+        EXPECT_EQ(field.Transform().LocalScale().x, 1.0f);
+        EXPECT_EQ(field.Get<engine::Image>()->Color(), rest);
+    }
+}
+
+// The totals follow the game while the profile is open.
+TEST_F(Profile, OpenTotalsFollowTheBalances) {
+    game.profile.PrepareData();
+    game.profile.OpenPanel();
+    EXPECT_EQ(game.TextAt("Profile/Card/Stats/Subscribers/Value"), "0");
+    game.data.AddCurrecy(1500.0, CurrencyEnum::Subcrisbers);
+    EXPECT_EQ(game.TextAt("Profile/Card/Stats/Subscribers/Value"), "1.5k");
 }
 
 TEST_F(Profile, ButtonsCloseAndOpenTheSettings) {

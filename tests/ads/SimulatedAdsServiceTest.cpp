@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsFixture.h"
+#include "engine/localization/Localization.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
@@ -46,7 +47,6 @@ TEST_F(SimulatedAdsTest, CountdownRunsOnTheClock) {
     StartAndInitialise();
     Request();
     ASSERT_TRUE(OverlayShown());
-    EXPECT_EQ(Label("Advertisement/Title"), "Advertisement");
     EXPECT_EQ(Countdown(), "5");
     EXPECT_EQ(CloseLabel(), SimulatedAdsService::kCloseLabel);
 
@@ -61,6 +61,30 @@ TEST_F(SimulatedAdsTest, CountdownRunsOnTheClock) {
     ASSERT_TRUE(ui.Tap(SimulatedAdsService::kCloseButtonPath));
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(OnlyAnswer(), true);
+}
+
+// The advert speaks the player's language: titled by its reward (never the placement's own
+// name), an early close says there is no reward, the end says the reward is earned.
+TEST_F(SimulatedAdsTest, WordsComeFromTheLanguageTable) {
+    engine::Localization localization;
+    ASSERT_TRUE(localization.Load(engine::Localization::DefaultDirectory()));
+    service.SetLocalization(&localization);
+    StartAndInitialise();
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        localization.SetLanguage(language);
+        answers.clear();
+        ads.ShowRewardVideo([this](bool ok) { answers.push_back(ok); }, "Return_X2", false, false);
+        ASSERT_TRUE(OverlayShown());
+        EXPECT_EQ(Label("Advertisement/Title"), localization.Localize("Advert.Reward.Return_X2"));
+        EXPECT_EQ(CloseLabel(), localization.Localize("Advert.CloseNoReward"));
+        EXPECT_EQ(Label("Advertisement/Status"), localization.Localize("Advert.Watching"));
+        Advance(5.0f);
+        EXPECT_EQ(Label("Advertisement/Status"), localization.Localize("Advert.Earned"));
+        EXPECT_EQ(CloseLabel(), localization.Localize("Advert.Collect"));
+        ASSERT_TRUE(ui.Tap(SimulatedAdsService::kCloseButtonPath));
+        EXPECT_EQ(OnlyAnswer(), true);
+    }
 }
 
 TEST_F(SimulatedAdsTest, ClosingEarlyEarnsNothing) {

@@ -51,11 +51,19 @@ TEST_F(TapInputTest, ForceMultiplierSetsTheSecondsPerTap) {
     }
 }
 
-TEST_F(TapInputTest, HintAppearsAfterThreeSecondsWithoutTaps) {
+// "Tap to speed up!" until the first tap; "Speeding up!" only while taps come in.
+TEST_F(TapInputTest, HintShowsUntilATapAndThreeSecondsAfterTheLast) {
     EXPECT_FALSE(Active(kHint));
     StartRecording();
-    EXPECT_TRUE(Active(kRecordPanel));
+    EXPECT_TRUE(Active(kHint));
+    EXPECT_FALSE(Active(kRecordPanel));
+    Advance(4.0f);
+    EXPECT_TRUE(Active(kHint));
+    EXPECT_FALSE(Active(kRecordPanel));
+
+    ASSERT_TRUE(Tap(kTap));
     EXPECT_FALSE(Active(kHint));
+    EXPECT_TRUE(Active(kRecordPanel));
     Advance(2.8f);
     EXPECT_FALSE(Active(kHint));
     Advance(0.2f);

@@ -64,6 +64,47 @@ TEST_F(FontTest, EveryEmojiSpriteIsInTheEmojiFont) {
     }
 }
 
+TEST_F(FontTest, KerningTightensPairsThatGape) {
+    for (const char* pair : {"AV", "Ta", "To", "Yo"}) {
+        SCOPED_TRACE(pair);
+        std::string text(pair);
+        float apart = _fonts.Measure(text.substr(0, 1), 40, false) +
+                      _fonts.Measure(text.substr(1, 1), 40, false);
+        EXPECT_LT(_fonts.Measure(text, 40, false), apart - 0.5f);
+    }
+}
+
+TEST_F(FontTest, AnEmojiSequenceIsOneGlyph) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    for (const Case& c : {Case{"skin tone", "\U0001F44D\U0001F3FD"},
+                          Case{"joiner", "\U0001F469\u200D\U0001F469\u200D\U0001F467"},
+                          Case{"flag", "\U0001F1F7\U0001F1FA"}, Case{"keycap", "1\uFE0F\u20E3"}}) {
+        SCOPED_TRACE(c.what);
+        const vc::platform::ShapedText* shaped = _fonts.Shape(c.text, false);
+        ASSERT_NE(shaped, nullptr);
+        ASSERT_EQ(shaped->glyphs.size(), 1u);
+        EXPECT_EQ(shaped->glyphs[0].glyph.source, GlyphSource::Emoji);
+        EXPECT_NE(shaped->glyphs[0].glyph.glyph, 0u);
+    }
+    // Text around an emoji stays in Noto Sans.
+    const vc::platform::ShapedText* mixed = _fonts.Shape("Hi \U0001F44B!", true);
+    ASSERT_NE(mixed, nullptr);
+    ASSERT_EQ(mixed->glyphs.size(), 5u);
+    EXPECT_EQ(mixed->glyphs[0].glyph.source, GlyphSource::Bold);
+    EXPECT_EQ(mixed->glyphs[3].glyph.source, GlyphSource::Emoji);
+    EXPECT_EQ(mixed->glyphs[4].glyph.source, GlyphSource::Bold);
+}
+
+TEST_F(FontTest, ShapedStringsAreKept) {
+    const vc::platform::ShapedText* first = _fonts.Shape("Cozy Corner", false);
+    std::size_t cached = _fonts.Shaper().CachedStrings();
+    EXPECT_EQ(_fonts.Shape("Cozy Corner", false), first);
+    EXPECT_EQ(_fonts.Shaper().CachedStrings(), cached);
+}
+
 TEST_F(FontTest, GlyphCacheHitsOnTheSecondLookUp) {
     GlyphCache cache(256, 2);
     auto glyph = _fonts.Resolve(U'A', false);

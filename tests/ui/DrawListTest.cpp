@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RedrawTracker.h"
 #include "engine/ui/ReferenceViewport.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -133,6 +134,34 @@ TEST(DrawListTest, FocusedFieldDrawsACaret) {
     // The placeholder is gone, the text and the caret are there.
     EXPECT_EQ(list.Size(), unfocused + 1);
     EXPECT_EQ(list.Commands().back().type, DrawCommandType::RoundedRect);
+}
+
+// A steady screen is drawn once; a changed text, window or 3D layer, or an expose, draws again.
+TEST(RedrawTrackerTest, DrawsOnlyWhatDiffersFromTheScreen) {
+    UITree tree;
+    Sprite(tree.Root(), "icon", {0, 0, 100, 100});
+    Text& label = AddBox(tree.Root(), "Label", {0, 200, 300, 100}, false).Add<Text>();
+    label.SetText("1.25k");
+    DrawList list;
+    RedrawTracker tracker;
+    auto frame = [&](int width, std::uint64_t layer) {
+        tree.BuildDrawList(list);
+        bool draw = tracker.NeedsDraw(list, width, 960, layer);
+        if (draw) {
+            tracker.Drawn(list, width, 960, layer);
+        }
+        return draw;
+    };
+    EXPECT_TRUE(frame(540, 0));
+    EXPECT_FALSE(frame(540, 0));
+    label.SetText("1.26k");
+    EXPECT_TRUE(frame(540, 0));
+    EXPECT_FALSE(frame(540, 0));
+    EXPECT_TRUE(frame(600, 0));
+    EXPECT_TRUE(frame(600, 7));
+    EXPECT_FALSE(frame(600, 7));
+    tracker.Invalidate();
+    EXPECT_TRUE(frame(600, 7));
 }
 
 TEST(ReferenceViewportTest, LetterboxesTheCanvas) {

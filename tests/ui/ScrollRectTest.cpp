@@ -114,6 +114,34 @@ TEST_F(ScrollTest, ValueChangedReportsMovesOncePerFrameWhoeverMadeThem) {
     EXPECT_EQ(seen, (std::vector<Vector2>{{0, 200}}));
 }
 
+// A view at rest wakes up when its content shrinks or its viewport grows under it.
+TEST_F(ScrollTest, ARestingViewFollowsContentAndViewportChanges) {
+    struct Case {
+        const char* what;
+        Vector2 contentSize;
+        Vector2 viewSize;
+        float restY;
+    };
+    for (const Case& c : {Case{"content shrinks", {0, 1000}, {600, 800}, 200.0f},
+                          Case{"viewport grows", {0, 2000}, {600, 1600}, 400.0f}}) {
+        SCOPED_TRACE(c.what);
+        content->Transform().SetSizeDelta({0.0f, 2000.0f});
+        scroll->Viewport()->Transform().SetSizeDelta({600, 800});
+        scroll->SetVerticalNormalizedPosition(0.0f);
+        ASSERT_GE(RunUntilRest(), 0);
+        for (int i = 0; i < 10; ++i) {
+            tree.Update(kDt);
+        }
+        ASSERT_NEAR(Y(), 1200.0f, kEdge);
+        content->Transform().SetSizeDelta(c.contentSize);
+        scroll->Viewport()->Transform().SetSizeDelta(c.viewSize);
+        for (int i = 0; i < 600; ++i) {
+            tree.Update(kDt);
+        }
+        EXPECT_NEAR(Y(), c.restY, kEdge);
+    }
+}
+
 TEST_F(ScrollTest, DisabledScrollRectDoesNotScroll) {
     scroll->SetEnabled(false);
     tree.Drag("List", 0, 300);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/events/MainThreadQueue.h"
+#include "engine/localization/Localization.h"
+#include "engine/log/Log.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -13,39 +15,31 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UITree.h"
+#include "engine/ui/layout/UILayoutLoader.h"
 
 namespace vc::engine {
 namespace {
 
-// Above every panel and pop-up of the game.
-constexpr int kOverlaySortOrder = 30000;
 constexpr double kTimeEpsilon = 1e-6;
+constexpr std::string_view kLayoutFile = "advert.json";
+constexpr std::string_view kRewardKeyPrefix = "Advert.Reward.";
+constexpr std::string_view kRewardKey = "Advert.Reward";
+constexpr std::string_view kWatchingKey = "Advert.Watching";
+constexpr std::string_view kEarnedKey = "Advert.Earned";
+constexpr std::string_view kCloseKey = "Advert.CloseNoReward";
+constexpr std::string_view kCollectKey = "Advert.Collect";
+constexpr std::string_view kSecondaryButton = "button_grey";
+constexpr std::string_view kRewardButton = "button_green";
 
-constexpr Color kShade{0.04f, 0.04f, 0.08f, 0.96f};
-constexpr Color kCard{0.17f, 0.12f, 0.33f, 1.0f};
-constexpr Color kGold{1.0f, 0.78f, 0.22f, 1.0f};
-constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.16f};
-constexpr Color kCloseColor{0.86f, 0.86f, 0.9f, 1.0f};
-constexpr Color kCollectColor{0.26f, 0.8f, 0.42f, 1.0f};
-constexpr Color kMuted{0.78f, 0.78f, 0.9f, 1.0f};
-
-Text& AddText(UIElement& parent, std::string name, std::string_view value, Vector2 anchor,
-              Vector2 position, Vector2 size, float fontSize, Color color, bool bold = false) {
-    UIElement& e =
-        UIFactory::Label(parent, std::move(name), value, anchor, position, size, fontSize);
-    Text& text = *e.Get<Text>();
-    text.SetColor(color);
-    text.SetBold(bold);
-    return text;
+Text* TextAt(UIElement* parent, std::string_view path) {
+    UIElement* element = parent->Find(path);
+    return element != nullptr ? element->Get<Text>() : nullptr;
 }
 
-Image& AddImage(UIElement& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
-                Color color, float corner) {
-    UIElement& e = UIFactory::Panel(parent, std::move(name), anchor, position, size, color);
-    Image& image = *e.Get<Image>();
-    image.SetCornerRadius(corner);
-    image.SetRaycastTarget(false);
-    return image;
+void SetText(UIElement* element, const std::string& value) {
+    if (Text* text = element != nullptr ? element->Get<Text>() : nullptr) {
+        text->SetText(value);
+    }
 }
 
 }  // namespace
@@ -130,6 +124,13 @@ void SimulatedAdsService::Close() {
     RewardedClosedAction.Invoke();
 }
 
+std::string SimulatedAdsService::Say(std::string_view key, std::string_view fallback) const {
+    if (_localization != nullptr && _localization->HasKey(key)) {
+        return _localization->Localize(key);
+    }
+    return std::string(fallback);
+}
+
 void SimulatedAdsService::Refresh() {
     UIElement* overlay = _overlay.Get();
     if (overlay == nullptr) {
@@ -137,83 +138,75 @@ void SimulatedAdsService::Refresh() {
     }
     if (UIElement* counter = overlay->Find("Countdown")) {
         counter->SetActive(!_earned);
-        if (UIElement* value = counter->Find("Value")) {
-            value->Get<Text>()->SetText(std::to_string(RemainingSeconds()));
-        }
+        SetText(counter->Find("Value"), std::to_string(RemainingSeconds()));
     }
-    if (UIElement* fill = overlay->Find("ProgressBar/Fill")) {
+    SetText(overlay->Find("Status"), _earned ? Say(kEarnedKey, "Reward earned!")
+                                             : Say(kWatchingKey, "Watch to the end for a reward"));
+    if (Text* status = TextAt(overlay, "Status")) {
+        status->SetColor(_theme.GetColor(_earned ? "success" : "text_on_accent"));
+    }
+    if (UIElement* fill = overlay->Find("ProgressBar/Fill"); fill && fill->Get<Image>()) {
         double total = _settings.countdownSeconds;
         double elapsed = total - (_deadline - Now());
         float fraction = total <= 0.0 ? 1.0f : static_cast<float>(elapsed / total);
         fill->Get<Image>()->SetFillAmount(_earned ? 1.0f : fraction);
     }
+    // Leaving early is the quiet grey choice; the earned reward is the green one.
     if (UIElement* button = overlay->Find("CloseButton")) {
-        button->Get<Image>()->SetColor(_earned ? kCollectColor : kCloseColor);
-        if (UIElement* label = button->Find("Label")) {
-            label->Get<Text>()->SetText(std::string(_earned ? kCollectLabel : kCloseLabel));
+        if (Image* image = button->Get<Image>()) {
+            image->SetSprite(std::string(_earned ? kRewardButton : kSecondaryButton));
+        }
+        if (Text* label = TextAt(button, "Label")) {
+            label->SetText(_earned ? Say(kCollectKey, kCollectLabel) : Say(kCloseKey, kCloseLabel));
+            label->SetColor(_theme.GetColor(_earned ? "text_on_accent" : "text"));
         }
     }
 }
 
 void SimulatedAdsService::BuildOverlay(std::string_view placement) {
     DestroyOverlay();
+    if (!_themeLoaded) {
+        _theme.Load(Theme::DefaultPath());
+        _themeLoaded = true;
+    }
+    UILayoutLoader loader;
+    loader.SetTheme(&_theme);
+    loader.SetLocalization(_localization);
+    UILayoutResult result = loader.LoadFile(std::string(kLayoutFile), _ui.Root());
+    UIElement* root = result.Root();
+    UIElement* close = root != nullptr ? root->Find("CloseButton") : nullptr;
+    if (close == nullptr || close->Get<Button>() == nullptr) {
+        Log::Error("Advert: " + std::string(kLayoutFile) + " unusable; showing a bare advert");
+        if (root != nullptr) {
+            root->Destroy();
+        }
+        root = &BareOverlay();
+    }
+    root->SetName(std::string(kOverlayName));
+    // Titled by what the player watches for; an unknown placement gets the general title.
+    std::string rewardKey = std::string(kRewardKeyPrefix) + std::string(placement);
+    SetText(root->Find("Title"), _localization != nullptr && _localization->HasKey(rewardKey)
+                                     ? _localization->Localize(rewardKey)
+                                     : Say(kRewardKey, "Watch an advert for a reward"));
+    root->Find("CloseButton")->Get<Button>()->onClick.Subscribe([this] { Close(); });
+    _overlay = root;
+}
+
+// Opaque, above everything, catching every touch, with the one button the flow needs.
+UIElement& SimulatedAdsService::BareOverlay() {
     UIElement& root = _ui.Root().CreateChild(std::string(kOverlayName));
     root.Transform().Stretch();
     Canvas& canvas = root.Add<Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortOrder(kOverlaySortOrder);
-    // The shade catches every touch so nothing underneath reacts while the advert runs.
     Image& shade = root.Add<Image>();
-    shade.SetColor(kShade);
+    shade.SetColor(_theme.GetColor("letterbox"));
     shade.SetRaycastTarget(true);
-
-    Image& badge =
-        AddImage(root, "Badge", {0.0f, 1.0f}, {120.0f, -100.0f}, {140.0f, 64.0f}, kGold, 32.0f);
-    AddText(badge.Element(), "Text", "Ad", {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 64.0f}, 34.0f,
-            Color::Black(), true);
-    AddText(root, "Title", "Advertisement", {0.5f, 1.0f}, {0.0f, -100.0f}, {620.0f, 90.0f}, 50.0f,
-            Color::White(), true);
-    Image& counter = AddImage(root, "Countdown", {1.0f, 1.0f}, {-120.0f, -100.0f}, {120.0f, 120.0f},
-                              kSoftWhite, 60.0f);
-    AddText(counter.Element(), "Value", "", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}, 52.0f,
-            Color::White(), true);
-
-    Image& card =
-        AddImage(root, "Card", {0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 1040.0f}, kCard, 56.0f);
-    ShadowStyle shadow;
-    shadow.enabled = true;
-    shadow.blur = 40.0f;
-    card.SetShadow(shadow);
-    UIElement& cardElement = card.Element();
-    Image& glow = AddImage(cardElement, "Glow", {0.5f, 0.5f}, {0.0f, 210.0f}, {420.0f, 420.0f},
-                           kGold.WithAlpha(0.22f), 210.0f);
-    Image& icon = AddImage(glow.Element(), "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f},
-                           Color::White(), 0.0f);
-    icon.SetSprite("ad");
-    icon.SetPreserveAspect(true);
-    AddText(cardElement, "Headline", "Studio Lights Pro", {0.5f, 0.5f}, {0.0f, -110.0f},
-            {780.0f, 90.0f}, 64.0f, Color::White(), true);
-    AddText(cardElement, "Tagline", "Brighter videos. More views. Try it today!", {0.5f, 0.5f},
-            {0.0f, -210.0f}, {760.0f, 120.0f}, 38.0f, kMuted);
-    AddText(cardElement, "Placement", placement, {0.5f, 0.0f}, {0.0f, 60.0f}, {760.0f, 50.0f},
-            28.0f, kMuted.WithAlpha(0.6f));
-
-    Image& bar = AddImage(root, "ProgressBar", {0.5f, 0.0f}, {0.0f, 400.0f}, {860.0f, 20.0f},
-                          kSoftWhite, 10.0f);
-    Image& fill =
-        AddImage(bar.Element(), "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 20.0f}, kGold, 10.0f);
-    fill.SetFillMethod(ImageFillMethod::Horizontal);
-    fill.SetFillAmount(0.0f);
-
-    UIElement& close = UIFactory::Button(root, "CloseButton", kCloseLabel, {0.5f, 0.0f},
-                                         {0.0f, 230.0f}, {580.0f, 150.0f});
-    close.Get<Image>()->SetCornerRadius(75.0f);
-    if (UIElement* label = close.Find("Label")) {
-        label->Get<Text>()->SetBold(true);
-        label->Get<Text>()->SetFontSize(48.0f);
-    }
-    close.Get<Button>()->onClick.Subscribe([this] { Close(); });
-    _overlay = &root;
+    UIFactory::Label(root, "Title", "", {0.5f, 1.0f}, {0.0f, -270.0f}, {900.0f, 150.0f}, 60.0f)
+        .Get<Text>()
+        ->SetColor(Color::White());
+    UIFactory::Button(root, "CloseButton", "", {0.5f, 0.0f}, {0.0f, 250.0f}, {640.0f, 140.0f});
+    return root;
 }
 
 void SimulatedAdsService::DestroyOverlay() {

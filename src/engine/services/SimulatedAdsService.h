@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Theme.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/services/AdsService.h"
@@ -12,6 +13,8 @@
 namespace vc::engine {
 
 class UITree;
+class UIElement;
+class Localization;
 class RoutineRunner;
 class MainThreadQueue;
 
@@ -22,16 +25,20 @@ struct SimulatedAdsSettings {
     bool failToShow = false;  // ready, but fails when shown
 };
 
-// The desktop's rewarded advert: a full-screen overlay on top of the whole UI with a countdown
-// on real time and a close button. Closing before the countdown ends earns nothing; when it
-// ends the advert reports completion and the button turns into "Collect reward". Runs on the
+// The desktop's rewarded advert: an opaque full-screen overlay (content/ui/advert.json) on top
+// of the whole UI, titled by its reward, with a countdown on real time and a close button.
+// Closing before the countdown ends earns nothing, and the grey button says so; when it ends
+// the advert reports completion and the button turns into a green "Collect reward". Runs on the
 // routine runner's clock, so a manual clock drives it deterministically. The tree, runner and
 // queue must outlive the service.
 class SimulatedAdsService final : public AdsService {
 public:
     static constexpr std::string_view kOverlayName = "Advertisement";
     static constexpr std::string_view kCloseButtonPath = "Advertisement/CloseButton";
-    static constexpr std::string_view kCloseLabel = "Close";
+    // Above every panel and pop-up of the game.
+    static constexpr int kOverlaySortOrder = 30000;
+    // The button's words when no language table has them.
+    static constexpr std::string_view kCloseLabel = "Close, no reward";
     static constexpr std::string_view kCollectLabel = "Collect reward";
 
     SimulatedAdsService(UITree& ui, RoutineRunner& routines, MainThreadQueue& mainThread,
@@ -43,6 +50,9 @@ public:
     const SimulatedAdsSettings& Settings() const { return _settings; }
     void SetSettings(const SimulatedAdsSettings& settings) { _settings = settings; }
     void SetNetworkReachable(bool reachable) { _settings.networkReachable = reachable; }
+    // The player's language for the advert's words (null: built-in English). Must outlive the
+    // service.
+    void SetLocalization(const Localization* localization) { _localization = localization; }
 
     bool IsNetworkReachable() const override { return _settings.networkReachable; }
     void Initialize(int configurationIndex, InitCallback onComplete) override;
@@ -60,6 +70,8 @@ public:
 
 private:
     void BuildOverlay(std::string_view placement);
+    UIElement& BareOverlay();
+    std::string Say(std::string_view key, std::string_view fallback) const;
     void DestroyOverlay();
     void Refresh();
     void Earn();
@@ -71,6 +83,9 @@ private:
     RoutineRunner& _routines;
     MainThreadQueue& _mainThread;
     SimulatedAdsSettings _settings;
+    const Localization* _localization = nullptr;
+    Theme _theme;
+    bool _themeLoaded = false;
     bool _initialized = false;
     bool _showing = false;
     bool _earned = false;

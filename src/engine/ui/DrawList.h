@@ -43,6 +43,8 @@ struct DrawCommand {
     bool wrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
     bool bold = false;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // A flat, back-to-front list of what the UI looks like this frame. Built by UITree, read by the
@@ -61,6 +63,12 @@ public:
         return index < _stringCount ? std::string_view(_strings[index]) : std::string_view();
     }
     std::string_view Sprite(const DrawCommand& image) const { return String(image.sprite); }
+
+    // Same commands, runs and strings: the two lists draw the same pixels.
+    bool operator==(const DrawList& other) const;
+    // Whether command `index` looks the same in both lists (its runs and sprite compared by
+    // content, not by where they sit in the lists).
+    bool SameCommand(std::size_t index, const DrawList& other) const;
 
     // Building.
     DrawCommand& Add(DrawCommandType type);

@@ -138,6 +138,9 @@ void DrawListBuilder::DrawText(UIElement& element, float alpha, const Rect& box,
     cmd.rotation = rotation;
     cmd.color = text->Color();
     cmd.color.a *= alpha;
+    if (scale > 0.0f) {
+        scale *= text->FitScale(box.width / scale);
+    }
     cmd.fontSize = text->FontSize() * scale;
     cmd.alignment = text->Alignment();
     cmd.wrap = text->Wrap();

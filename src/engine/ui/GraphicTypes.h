@@ -20,6 +20,8 @@ struct FillStyle {
     int origin = 0;  // see FillOrigin
     bool clockwise = true;
     float amount = 1.0f;  // 0..1
+
+    bool operator==(const FillStyle&) const = default;
 };
 
 // A soft drop shadow drawn under a rounded rectangle or image.
@@ -29,6 +31,8 @@ struct ShadowStyle {
     Vector2 offset{0.0f, -6.0f};
     float blur = 12.0f;
     float spread = 0.0f;
+
+    bool operator==(const ShadowStyle&) const = default;
 };
 
 enum class TextAnchor : std::uint8_t {

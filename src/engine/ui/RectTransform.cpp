@@ -116,6 +116,7 @@ const Affine2& RectTransform::LocalToWorld() const {
 }
 
 void RectTransform::Recompute() const {
+    ++_worldVersion;
     const UIElement* parent = _owner->Parent();
     if (parent == nullptr) {
         // The root is the reference canvas.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Affine2.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -69,6 +71,13 @@ public:
     float WorldRotation() const { return LocalToWorld().RotationDegrees(); }
     Vector2 LossyScale() const { return LocalToWorld().AxisScale(); }
 
+    // Counts recomputations of the world values: unchanged means the rectangle and its place on
+    // the canvas are as they were (brings them up to date first).
+    std::uint32_t WorldVersion() const {
+        LocalToWorld();
+        return _worldVersion;
+    }
+
 private:
     friend class UIElement;
     void Changed();
@@ -86,6 +95,7 @@ private:
     mutable bool _dirty = true;
     mutable Rect _localRect;
     mutable Affine2 _localToWorld;
+    mutable std::uint32_t _worldVersion = 0;
 };
 
 }  // namespace vc::engine

@@ -80,6 +80,7 @@ void ScrollRect::CopyTo(UIElement& target, const CloneMap& map) const {
 
 void ScrollRect::SetContent(UIElement* content) {
     _content = content;
+    _resting = false;
     _velocity = {};
     _hasPrev = false;
 }
@@ -91,6 +92,7 @@ UIElement* ScrollRect::Viewport() const {
 
 void ScrollRect::SetViewport(UIElement* viewport) {
     _viewport = viewport;
+    _resting = false;
     if (viewport != nullptr && viewport != &Element()) {
         viewport->Add<RectMask>();
     }
@@ -220,11 +222,25 @@ void ScrollRect::Scroll(Vector2 delta) {
     SetContentPosition(position);
 }
 
+bool ScrollRect::AtRest() const {
+    const UIElement* c = _content.Get();
+    return _resting && !_dragging && _velocity == Vector2{} && c != nullptr &&
+           c->Transform().WorldVersion() == _restContent &&
+           Viewport()->Transform().WorldVersion() == _restView;
+}
+
+void ScrollRect::RememberRest() {
+    _resting = true;
+    _restContent = _content.Get()->Transform().WorldVersion();
+    _restView = Viewport()->Transform().WorldVersion();
+}
+
 void ScrollRect::Tick(float dt) {
     UIElement* c = _content.Get();
-    if (c == nullptr) {
+    if (c == nullptr || AtRest()) {
         return;
     }
+    _resting = false;
     RectTransform& ct = c->Transform();
     if (dt > 0.0f) {
         Vector2 offset = CalculateOffset({});
@@ -232,6 +248,13 @@ void ScrollRect::Tick(float dt) {
             if (std::fabs(Axis(offset, axis)) < kEdgeTolerance) {
                 Axis(offset, axis) = 0.0f;
             }
+        }
+        // Inside its bounds, not moving and not held: nothing changes until something moves it.
+        bool rest = !_dragging && offset == Vector2{} && _velocity == Vector2{} && _hasPrev &&
+                    ct.AnchoredPosition() == _prevPosition;
+        if (rest) {
+            RememberRest();
+            return;
         }
         if (!_dragging && (offset != Vector2{} || _velocity != Vector2{})) {
             Vector2 position = ct.AnchoredPosition();

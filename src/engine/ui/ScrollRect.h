@@ -59,7 +59,8 @@ public:
     void SetHorizontalNormalizedPosition(float value);
     void SetVerticalNormalizedPosition(float value);
 
-    // Frame step: inertia, spring-back, change notification.
+    // Frame step: inertia, spring-back, change notification. A view at rest whose content and
+    // viewport have not moved or resized since costs next to nothing.
     void Tick(float dt);
 
 private:
@@ -77,6 +78,8 @@ private:
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentPosition(Vector2 position);
     void SetAxisNormalized(int axis, float value);
+    bool AtRest() const;
+    void RememberRest();
 
     ElementRef _content;
     ElementRef _viewport;
@@ -95,6 +98,10 @@ private:
     Vector2 _prevPosition;
     bool _hasPrev = false;
     bool _registered = false;
+    // World versions of content and viewport when the view last came to rest.
+    bool _resting = false;
+    std::uint32_t _restContent = 0;
+    std::uint32_t _restView = 0;
 };
 
 }  // namespace vc::engine

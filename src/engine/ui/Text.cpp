@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/format/ValidUtf8.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
@@ -23,6 +25,26 @@ void Text::SetFontSize(float size) {
         _fontSize = std::max(0.0f, size);
         Invalidate();
     }
+}
+
+void Text::SetMinFontSize(float size) {
+    if (size != _minFontSize && size == size) {
+        _minFontSize = std::max(0.0f, size);
+        Invalidate();
+    }
+}
+
+float Text::FitScale(float width) const {
+    if (_minFontSize <= 0.0f || _wrap || _fontSize <= 0.0f || !Attached()) {
+        return 1.0f;
+    }
+    if (_naturalWidth < 0.0f) {
+        _naturalWidth = PreferredSize().x;
+    }
+    if (_naturalWidth <= width || _naturalWidth <= 0.0f) {
+        return 1.0f;
+    }
+    return std::max(width / _naturalWidth, std::min(1.0f, _minFontSize / _fontSize));
 }
 
 void Text::SetColor(const vc::engine::Color& color) {
@@ -55,6 +77,7 @@ void Text::SetWrap(bool wrap) {
 
 void Text::Invalidate() {
     _runsValid = false;
+    _naturalWidth = -1.0f;
     if (Attached()) {
         Tree().MarkLayoutDirty();
     }
@@ -64,6 +87,7 @@ void Text::CopyTo(UIElement& target, const CloneMap&) const {
     Text& c = target.Add<Text>();
     c._text = _text;
     c._fontSize = _fontSize;
+    c._minFontSize = _minFontSize;
     c._color = _color;
     c._bold = _bold;
     c._richText = _richText;

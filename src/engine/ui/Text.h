@@ -25,6 +25,12 @@ public:
 
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
+    // A text on one line (no wrapping) shrinks down to this size to fit its width rather than
+    // overflow; 0 keeps the font size whatever the width.
+    float MinFontSize() const { return _minFontSize; }
+    void SetMinFontSize(float size);
+    // The factor (<= 1) the runs are drawn at so that one line fits `width`.
+    float FitScale(float width) const;
     const vc::engine::Color& Color() const { return _color; }
     void SetColor(const vc::engine::Color& color);
     bool Bold() const { return _bold; }
@@ -51,6 +57,7 @@ private:
 
     std::string _text;
     float _fontSize = 36.0f;
+    float _minFontSize = 0.0f;
     vc::engine::Color _color = vc::engine::Color::Black();
     bool _bold = false;
     bool _richText = true;
@@ -61,6 +68,8 @@ private:
 
     mutable std::vector<TextRun> _runs;
     mutable bool _runsValid = false;
+    // The last FitScale answer; the natural width is measured again only when the text changes.
+    mutable float _naturalWidth = -1.0f;
 };
 
 }  // namespace vc::engine

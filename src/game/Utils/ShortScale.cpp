@@ -14,6 +14,7 @@ namespace {
 constexpr int kMaxSuffixIndex = ShortScale::SuffixCount - 1;
 constexpr double kThousand = 1000.0;
 constexpr double kStep = 0.001;
+constexpr int kZero = -2;
 
 // Exact powers of ten for the precisions with a fast path (10^10 is exact in a float too).
 constexpr int kMaxFastPrecision = 10;
@@ -75,23 +76,15 @@ void AppendWhole(NumberPart& part, std::uint64_t whole, const std::string* group
 
 void Compose(double value, int precision, double startShortScale, const engine::Culture& culture,
              NumberPart& part) {
-    if (value == 0.0 || std::isnan(value)) {
+    const auto [suffix, floored] = ShortScale::ShownDigits(value, precision, startShortScale);
+    if (suffix == kZero) {
         part.Append("0");
         return;
     }
     const double sign = value < 0.0 ? -1.0 : 1.0;
-    double v = std::fabs(value);
     const double m = Multiplier(precision);
-    const bool whole = v < kThousand || v < startShortScale;
-    if (!whole) {
-        int i = -1;
-        while (i < kMaxSuffixIndex && v >= kThousand) {
-            ++i;
-            v *= kStep;
-        }
-        part.suffix = i;
-    }
-    const double floored = std::floor(sign * v * m);
+    const bool whole = suffix < 0;
+    part.suffix = suffix;
     if (precision < 0 || precision > kMaxFastPrecision || !(std::fabs(floored) < kFastLimit) ||
         !FitsBuffer(culture)) {
         std::string pattern = whole ? "#" : "#,#." + std::string(std::max(precision, 0), '#');
@@ -149,6 +142,23 @@ const std::array<std::string, ShortScale::SuffixCount>& ShortScale::ShortScaleRe
         return suffixes;
     }();
     return table;
+}
+
+std::pair<int, double> ShortScale::ShownDigits(double value, int precision,
+                                               double startShortScale) {
+    if (value == 0.0 || std::isnan(value)) {
+        return {kZero, 0.0};
+    }
+    const double sign = value < 0.0 ? -1.0 : 1.0;
+    double v = std::fabs(value);
+    int suffix = -1;
+    if (v >= kThousand && v >= startShortScale) {
+        while (suffix < kMaxSuffixIndex && v >= kThousand) {
+            ++suffix;
+            v *= kStep;
+        }
+    }
+    return {suffix, std::floor(sign * v * Multiplier(precision))};
 }
 
 std::string ShortScale::ParseDouble(double value, int precision, double startShortScale,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "game/Utils/ShortScaleData.h"
 
@@ -33,6 +34,10 @@ public:
     static std::string ParseDouble(double value, const int& precision, double startShortScale);
     static std::string ParseDouble(double value, int precision, double startShortScale,
                                    const engine::Culture& culture);
+
+    // What the text of `value` is made of, without making it: the suffix index (-1 none, -2 for
+    // zero) and the kept digits. Equal results give equal texts.
+    static std::pair<int, double> ShownDigits(double value, int precision, double startShortScale);
 
     static ShortScaleData ParseDoubleSplit(double value, int precision, double startShortScale);
     static void ParseDoubleSplit(double value, int precision, double startShortScale,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/format/Culture.h"
@@ -21,11 +22,14 @@ std::string Shown(double value) {
     return ShortScale::ParseDouble(value, kPrecision, kStart);
 }
 
+engine::Text* TextOf(const engine::ElementRef& element) {
+    engine::UIElement* e = element.Get();
+    return e != nullptr ? e->Get<engine::Text>() : nullptr;
+}
+
 void Show(const engine::ElementRef& element, double value) {
-    if (engine::UIElement* e = element.Get()) {
-        if (engine::Text* text = e->Get<engine::Text>()) {
-            text->SetText(Shown(value));
-        }
+    if (engine::Text* text = TextOf(element)) {
+        text->SetText(Shown(value));
     }
 }
 
@@ -63,11 +67,22 @@ engine::Routine UpdateCurrency::Count(engine::ElementRef element, double from, d
     const double start = clock.RealtimeSinceStartup();
     const double duration = _updateValueSpeed;
     double f = 0.0;
+    // Formatting is the costly part of a frame's count; most frames would write the same text.
+    std::pair<int, double> shown{std::numeric_limits<int>::min(), 0.0};
+    std::string written;
     while (f < 1.0) {
         // A zero or negative duration jumps to the end instead of dividing by it.
         f = duration > 0.0 ? std::clamp((clock.RealtimeSinceStartup() - start) / duration, 0.0, 1.0)
                            : 1.0;
-        Show(element, from + (to - from) * f);
+        double value = from + (to - from) * f;
+        auto digits = ShortScale::ShownDigits(value, kPrecision, kStart);
+        engine::Text* text = TextOf(element);
+        // Another count on the same text may have written since; the latest count still wins.
+        if (text != nullptr && (digits != shown || text->GetText() != written)) {
+            shown = digits;
+            written = Shown(value);
+            text->SetText(written);
+        }
         co_await engine::NextFrame{};
     }
     Show(element, to);

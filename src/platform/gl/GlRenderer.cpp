@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "platform/gl/CanvasTarget.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/UiVertex.h"
 #include "platform/text/FontLibrary.h"
@@ -113,11 +114,44 @@ void main() {
 }
 )";
 
+// Glyphs and square images without fills: a texture look-up and nothing else. Most of a
+// screen's pixels are text and pictures, so this is where software rendering spends its time.
+const char* kPlainFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec2 vLocal;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec4 vFill;
+uniform sampler2D uAlpha;
+uniform sampler2D uColor;
+out vec4 fragColor;
+void main() {
+    if (vFill.w < 2.5) {
+        fragColor = vColor * texture(uAlpha, vUv).r;
+    } else {
+        fragColor = vColor * texture(uColor, vUv);
+    }
+}
+)";
+
+bool BuildProgram(GlProgram& program, const char* fragment, GLint& framebufferUniform) {
+    if (!program.Build(kVertexShader, fragment)) {
+        return false;
+    }
+    framebufferUniform = program.Uniform("uFramebuffer");
+    program.Use();
+    glUniform1i(program.Uniform("uAlpha"), 0);
+    glUniform1i(program.Uniform("uColor"), 1);
+    return true;
+}
+
 }  // namespace
 
 struct GlRenderer::Gl {
     GlProgram program;
     GLint framebufferUniform = -1;
+    GlProgram plainProgram;
+    GLint plainFramebufferUniform = -1;
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
@@ -129,6 +163,7 @@ struct GlRenderer::Gl {
     std::vector<std::uint32_t> alphaGenerations;
     std::vector<std::uint32_t> colorGenerations;
     std::vector<std::uint8_t> scratch;
+    CanvasTarget target;
 };
 
 GlRenderer::GlRenderer(const FontLibrary& fonts, const engine::SpriteRegistry* sprites)
@@ -152,13 +187,10 @@ bool GlRenderer::Initialize() {
         return true;
     }
     auto gl = std::make_unique<Gl>();
-    if (!gl->program.Build(kVertexShader, kFragmentShader)) {
+    if (!BuildProgram(gl->program, kFragmentShader, gl->framebufferUniform) ||
+        !BuildProgram(gl->plainProgram, kPlainFragmentShader, gl->plainFramebufferUniform)) {
         return false;
     }
-    gl->framebufferUniform = gl->program.Uniform("uFramebuffer");
-    gl->program.Use();
-    glUniform1i(gl->program.Uniform("uAlpha"), 0);
-    glUniform1i(gl->program.Uniform("uColor"), 1);
 
     glGenVertexArrays(1, &gl->vao);
     glGenBuffers(1, &gl->vbo);
@@ -203,18 +235,40 @@ void GlRenderer::BeginFrame(int framebufferWidth, int framebufferHeight,
     _cache.BeginFrame();
     _cache.ResetStats();
     _stats = RenderStats{};
+    _passes = 0;
+    if (!(letterbox == _letterbox) || !(canvas == _canvasColor)) {
+        _repaint.Invalidate();
+    }
+    _letterbox = letterbox;
+    _canvasColor = canvas;
     if (!_gl) {
         return;
     }
+    if (!_gl->target.Bind(_width, _height)) {
+        _repaint.Invalidate();  // a new canvas holds nothing worth keeping
+    }
     glViewport(0, 0, _width, _height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(letterbox.r, letterbox.g, letterbox.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    PixelRect c = _tessellator.CanvasRect();
+}
+
+void GlRenderer::SetPartialRepaint(bool on) {
+    _partial = on;
+    _repaint.Invalidate();
+}
+
+void GlRenderer::Clear(const PixelRect& area) {
+    if (area.Empty()) {
+        return;
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(c.x, c.y, c.width, c.height);
-    glClearColor(canvas.r, canvas.g, canvas.b, 1.0f);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(_letterbox.r, _letterbox.g, _letterbox.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    PixelRect c = PixelRect::Intersect(_tessellator.CanvasRect(), area);
+    if (!c.Empty()) {
+        glScissor(c.x, c.y, c.width, c.height);
+        glClearColor(_canvasColor.r, _canvasColor.g, _canvasColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 void GlRenderer::Render(const engine::DrawList& list) {
@@ -225,8 +279,31 @@ void GlRenderer::Render(const engine::DrawList& list) {
     _stats.glyphMisses = _cache.Misses();
     _stats.textCacheHitRate = _cache.HitRate();
     _stats.atlasPages = _cache.AlphaAtlas().PageCount() + _cache.ColorAtlas().PageCount();
-    if (_gl) {
+    _stats.incomplete = _cache.Overflowed();
+    if (!_gl) {
+        return;
+    }
+    const PixelRect full{0, 0, _width, _height};
+    if (++_passes == 1) {
+        bool keep = _partial && _gl->target.Usable();
+        _area = keep ? _repaint.Next(list, _tessellator.CommandBounds(), full) : full;
+        Clear(_area);
+    } else {
+        // Several lists a frame: what each changed is not tracked, so frames are drawn whole.
+        _partial = false;
+    }
+    if (_stats.incomplete || !_partial) {
+        _repaint.Invalidate();
+    }
+    _stats.repainted = _area;
+    if (!_area.Empty()) {
         Draw();
+    }
+}
+
+void GlRenderer::CopyToWindow() {
+    if (_gl) {
+        _gl->target.Blit();
     }
 }
 
@@ -297,8 +374,12 @@ void GlRenderer::Draw() {
     UploadAtlas(_cache.AlphaAtlas(), _gl->alphaTextures, _gl->alphaGenerations, false);
     UploadAtlas(_cache.ColorAtlas(), _gl->colorTextures, _gl->colorGenerations, true);
 
+    _gl->plainProgram.Use();
+    glUniform2f(_gl->plainFramebufferUniform, static_cast<float>(_width),
+                static_cast<float>(_height));
     _gl->program.Use();
     glUniform2f(_gl->framebufferUniform, static_cast<float>(_width), static_cast<float>(_height));
+    bool plainBound = false;
     glBindVertexArray(_gl->vao);
     EnsureIndexCapacity(_batcher.QuadCount());
     glBindBuffer(GL_ARRAY_BUFFER, _gl->vbo);
@@ -343,9 +424,17 @@ void GlRenderer::Draw() {
             glBindTexture(GL_TEXTURE_2D, color);
             boundColor = color;
         }
-        if (!(batch.clip == boundClip)) {
-            glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
-            boundClip = batch.clip;
+        if (batch.plain != plainBound) {
+            (batch.plain ? _gl->plainProgram : _gl->program).Use();
+            plainBound = batch.plain;
+        }
+        PixelRect clip = PixelRect::Intersect(batch.clip, _area);
+        if (clip.Empty()) {
+            continue;
+        }
+        if (!(clip == boundClip)) {
+            glScissor(clip.x, clip.y, clip.width, clip.height);
+            boundClip = clip;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstQuad) * 6 *
@@ -372,11 +461,17 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     rgba.resize(row * height);
     std::vector<std::uint8_t>& raw = _gl->scratch;
     raw.resize(rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    if (glGetError() != GL_NO_ERROR) {
-        return false;
+    if (_gl->target.Usable()) {
+        if (!_gl->target.Read(raw)) {
+            return false;
+        }
+    } else {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+        if (glGetError() != GL_NO_ERROR) {
+            return false;
+        }
     }
     // GL rows run bottom-up; images top-down. The alpha channel is meaningless on screen.
     for (int y = 0; y < height; ++y) {

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/DrawList.h"
 #include "platform/gl/QuadBatcher.h"
+#include "platform/gl/RepaintArea.h"
 #include "platform/gl/UiTessellator.h"
 #include "platform/text/GlyphCache.h"
 
@@ -24,11 +25,17 @@ struct RenderStats {
     std::uint64_t glyphMisses = 0;
     double textCacheHitRate = 1.0;
     int atlasPages = 0;
+    // The pixels repainted this frame (the whole framebuffer unless only a part changed).
+    PixelRect repainted;
+    // A glyph or icon did not fit the atlas: draw the next frame whole again.
+    bool incomplete = false;
 };
 
 // Draws DrawLists with OpenGL 3.3 core: every quad of a list goes into one vertex buffer and
 // is drawn in as few calls as the scissor clips and atlas pages allow, with premultiplied
-// alpha blending. Needs a current GL context for its whole life.
+// alpha blending. Frames are drawn into an offscreen canvas that keeps its pixels, so a frame
+// repaints only what changed since the last one (RepaintArea); CopyToWindow puts it on the
+// back buffer. Needs a current GL context for its whole life.
 class GlRenderer {
 public:
     GlRenderer(const FontLibrary& fonts, const engine::SpriteRegistry* sprites);
@@ -39,11 +46,18 @@ public:
     // Compiles the shaders and creates the buffers. False (logged) when GL is unusable.
     bool Initialize();
 
-    // Clears the framebuffer: the letterbox colour outside the 9:16 canvas, `canvas` inside.
+    // Starts a frame: the letterbox colour outside the 9:16 canvas, `canvas` inside.
     void BeginFrame(int framebufferWidth, int framebufferHeight, const engine::Color& letterbox,
                     const engine::Color& canvas);
-    // Draws a list over what is already there (may be called more than once per frame).
+    // The frame's first list clears and repaints what changed; a later one in the same frame is
+    // drawn over it (and frames are drawn whole from then on, as their changes are not tracked).
     void Render(const engine::DrawList& list);
+    // Copies the frame to the window's back buffer (before presenting it).
+    void CopyToWindow();
+    // The next frame is drawn whole (expose, resize, another layer drawn under the UI).
+    void Invalidate() { _repaint.Invalidate(); }
+    // Off: every frame is drawn whole.
+    void SetPartialRepaint(bool on);
     // Waits until the GPU has drawn everything (for timing).
     void Finish() const;
     // The framebuffer as RGBA rows from top to bottom (read before presenting).
@@ -58,11 +72,18 @@ private:
                      std::vector<std::uint32_t>& generations, bool color);
     void EnsureIndexCapacity(std::size_t quads);
     void Draw();
+    void Clear(const PixelRect& area);
 
     GlyphCache _cache;
     UiTessellator _tessellator;
     QuadBatcher _batcher;
     RenderStats _stats;
+    RepaintArea _repaint;
+    bool _partial = true;
+    int _passes = 0;
+    PixelRect _area;
+    engine::Color _letterbox;
+    engine::Color _canvasColor;
     int _width = 0;
     int _height = 0;
 

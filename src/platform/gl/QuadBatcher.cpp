@@ -26,15 +26,16 @@ bool QuadBatcher::Culled(float minX, float minY, float maxX, float maxY) const {
            minX >= static_cast<float>(c.x + c.width) || minY >= static_cast<float>(c.y + c.height);
 }
 
-UiVertex* QuadBatcher::AddQuad(int alphaPage, int colorPage) {
+UiVertex* QuadBatcher::AddQuad(int alphaPage, int colorPage, bool plain) {
     const PixelRect& clip = _clips.back();
     QuadBatch* batch = _batches.empty() ? nullptr : &_batches.back();
-    bool fits = batch && batch->clip == clip &&
+    bool fits = batch && batch->clip == clip && batch->plain == plain &&
                 (alphaPage < 0 || batch->alphaPage < 0 || batch->alphaPage == alphaPage) &&
                 (colorPage < 0 || batch->colorPage < 0 || batch->colorPage == colorPage);
     if (!fits) {
         QuadBatch next;
         next.clip = clip;
+        next.plain = plain;
         next.firstQuad = static_cast<std::uint32_t>(QuadCount());
         _batches.push_back(next);
         batch = &_batches.back();

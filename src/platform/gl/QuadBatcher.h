@@ -7,9 +7,11 @@
 
 namespace vc::platform {
 
-// A run of quads drawn with one call: the same scissor rectangle and atlas pages.
+// A run of quads drawn with one call: the same scissor rectangle, atlas pages and shader.
 struct QuadBatch {
     PixelRect clip;
+    // Only plain textured quads (glyphs, square images without fills): the cheap shader.
+    bool plain = false;
     int alphaPage = -1;  // -1: the batch samples no coverage page
     int colorPage = -1;
     std::uint32_t firstQuad = 0;
@@ -28,7 +30,7 @@ public:
     bool Culled(float minX, float minY, float maxX, float maxY) const;
 
     // Four vertices to fill (corners in order: bottom-left, bottom-right, top-right, top-left).
-    UiVertex* AddQuad(int alphaPage, int colorPage);
+    UiVertex* AddQuad(int alphaPage, int colorPage, bool plain = false);
 
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
     const std::vector<QuadBatch>& Batches() const { return _batches; }

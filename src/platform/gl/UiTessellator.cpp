@@ -94,6 +94,8 @@ void UiTessellator::SetFramebuffer(int width, int height) {
 
 void UiTessellator::Build(const engine::DrawList& list, QuadBatcher& out) {
     out.Begin(_canvas);
+    _bounds.assign(list.Size(), PixelRect{});
+    _command = 0;
     for (const DrawCommand& c : list.Commands()) {
         switch (c.type) {
             case DrawCommandType::RoundedRect:
@@ -118,6 +120,22 @@ void UiTessellator::Build(const engine::DrawList& list, QuadBatcher& out) {
                 out.PopClip();
                 break;
         }
+        ++_command;
+    }
+}
+
+void UiTessellator::AddBounds(float minX, float minY, float maxX, float maxY,
+                              const QuadBatcher& out) {
+    if (_command >= _bounds.size()) {
+        return;
+    }
+    auto x0 = static_cast<int>(std::floor(minX));
+    auto y0 = static_cast<int>(std::floor(minY));
+    PixelRect quad{x0, y0, static_cast<int>(std::ceil(maxX)) - x0,
+                   static_cast<int>(std::ceil(maxY)) - y0};
+    quad = PixelRect::Intersect(quad, out.CurrentClip());
+    if (!quad.Empty()) {
+        _bounds[_command] = PixelRect::Union(_bounds[_command], quad);
     }
 }
 
@@ -141,7 +159,11 @@ void UiTessellator::Emit(const Quad& q, QuadBatcher& out) {
     if (out.Culled(minX, minY, maxX, maxY)) {
         return;
     }
-    UiVertex* v = out.AddQuad(q.alphaPage, q.colorPage);
+    AddBounds(minX, minY, maxX, maxY, out);
+    bool fills = q.fill.method != engine::ImageFillMethod::None && q.fill.amount < 1.0f;
+    bool plain =
+        !fills && (q.kind == QuadKind::Glyph || (q.kind == QuadKind::Image && q.radius <= 0.0f));
+    UiVertex* v = out.AddQuad(q.alphaPage, q.colorPage, plain);
     const float us[4] = {q.u0, q.u1, q.u1, q.u0};
     const float vs[4] = {q.v0, q.v0, q.v1, q.v1};
     float method = static_cast<float>(q.fill.method);
@@ -340,10 +362,19 @@ void UiTessellator::InlineSprite(std::string_view name, float cx, float cy, floa
 
 void UiTessellator::GlyphRun(const engine::TextRun& run, std::string_view text, float penX,
                              float baseline, const Quad& frame, QuadBatcher& out) {
-    int pixelSize = std::max(1, static_cast<int>(std::lround(run.fontSize * _scale)));
-    float baselinePx = frame.rotated ? Y(baseline) : std::round(Y(baseline));
-    std::uint32_t color = Pack(run.color);
-    int pageSize = _cache.AlphaAtlas().PageSize();
+    GlyphStyle style;
+    style.run = &run;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(run.fontSize * _scale)));
+    style.baselinePx = frame.rotated ? Y(baseline) : std::round(Y(baseline));
+    style.color = Pack(run.color);
+    if (const ShapedText* shaped = _fonts.Shape(text, run.bold)) {
+        for (const ShapedGlyph& g : shaped->glyphs) {
+            Glyph(g.glyph, penX + g.offsetXEm * run.fontSize, baseline,
+                  g.offsetYEm * run.fontSize * _scale, style, frame, out);
+            penX += g.glyph.advanceEm * run.fontSize;
+        }
+        return;
+    }
     std::size_t i = 0;
     while (i < text.size()) {
         char32_t cp = Utf8Decoder::Next(text, i);
@@ -351,43 +382,51 @@ void UiTessellator::GlyphRun(const engine::TextRun& run, std::string_view text, 
         if (glyph.source == GlyphSource::None) {
             continue;
         }
-        if (glyph.source == GlyphSource::Emoji) {
-            float size = FontLibrary::kIconSizeEm * run.fontSize * _scale;
-            const GlyphEntry* e =
-                _fonts.RasterizeEmoji(glyph.glyph, static_cast<int>(std::ceil(size)), _cache);
-            if (e && e->region.page >= 0) {
-                Quad q = frame;
-                float aspect = static_cast<float>(e->region.width) / e->region.height;
-                q.cx = X(penX + glyph.advanceEm * run.fontSize * 0.5f);
-                q.cy = Y(baseline + kIconCentreEm * run.fontSize);
-                q.hh = q.shapeHh = size * 0.5f / std::max(1.0f, aspect);
-                q.hw = q.shapeHw = q.hh * aspect;
-                q.kind = QuadKind::Image;
-                q.SetEntry(*e, _cache.ColorAtlas().PageSize());
-                q.SetColor(Color::White().WithAlpha(run.color.a));
-                Emit(q, out);
-            }
-        } else if (cp != ' ') {
-            const GlyphEntry* e = _fonts.Rasterize(glyph, pixelSize, _cache);
-            if (e && e->region.page >= 0) {
-                Quad q = frame;
-                float left = X(penX);
-                if (!frame.rotated) {
-                    left = std::round(left);
-                }
-                left += static_cast<float>(e->left);
-                float top = baselinePx + static_cast<float>(e->top);
-                q.hw = q.shapeHw = e->region.width * 0.5f;
-                q.hh = q.shapeHh = e->region.height * 0.5f;
-                q.cx = left + q.hw;
-                q.cy = top - q.hh;
-                q.kind = QuadKind::Glyph;
-                q.SetEntry(*e, pageSize);
-                q.top = q.bottom = color;
-                Emit(q, out);
-            }
+        if (cp != ' ') {
+            Glyph(glyph, penX, baseline, 0.0f, style, frame, out);
         }
         penX += glyph.advanceEm * run.fontSize;
+    }
+}
+
+void UiTessellator::Glyph(const ResolvedGlyph& glyph, float penX, float baseline, float raisePx,
+                          const GlyphStyle& style, const Quad& frame, QuadBatcher& out) {
+    const engine::TextRun& run = *style.run;
+    if (glyph.source == GlyphSource::Emoji) {
+        float size = FontLibrary::kIconSizeEm * run.fontSize * _scale;
+        const GlyphEntry* e =
+            _fonts.RasterizeEmoji(glyph.glyph, static_cast<int>(std::ceil(size)), _cache);
+        if (e && e->region.page >= 0) {
+            Quad q = frame;
+            float aspect = static_cast<float>(e->region.width) / e->region.height;
+            q.cx = X(penX + glyph.advanceEm * run.fontSize * 0.5f);
+            q.cy = Y(baseline + kIconCentreEm * run.fontSize);
+            q.hh = q.shapeHh = size * 0.5f / std::max(1.0f, aspect);
+            q.hw = q.shapeHw = q.hh * aspect;
+            q.kind = QuadKind::Image;
+            q.SetEntry(*e, _cache.ColorAtlas().PageSize());
+            q.SetColor(Color::White().WithAlpha(run.color.a));
+            Emit(q, out);
+        }
+        return;
+    }
+    const GlyphEntry* e = _fonts.Rasterize(glyph, style.pixelSize, _cache);
+    if (e && e->region.page >= 0 && e->region.width > 0) {
+        Quad q = frame;
+        float left = X(penX);
+        if (!frame.rotated) {
+            left = std::round(left);
+        }
+        left += static_cast<float>(e->left);
+        float top = style.baselinePx + std::round(raisePx) + static_cast<float>(e->top);
+        q.hw = q.shapeHw = e->region.width * 0.5f;
+        q.hh = q.shapeHh = e->region.height * 0.5f;
+        q.cx = left + q.hw;
+        q.cy = top - q.hh;
+        q.kind = QuadKind::Glyph;
+        q.SetEntry(*e, _cache.AlphaAtlas().PageSize());
+        q.top = q.bottom = style.color;
+        Emit(q, out);
     }
 }
 

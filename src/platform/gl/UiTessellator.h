@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/ui/DrawList.h"
@@ -15,6 +16,7 @@ namespace vc::platform {
 class FontLibrary;
 class GlyphCache;
 struct GlyphEntry;
+struct ResolvedGlyph;
 
 // Turns a DrawList (reference units) into framebuffer quads: rounded rectangles and their
 // shadows, sprites (generated shapes, icons and emoji) with fills and uv rectangles, laid-out
@@ -32,9 +34,19 @@ public:
     PixelRect CanvasRect() const { return _canvas; }
 
     void Build(const engine::DrawList& list, QuadBatcher& out);
+    // After Build: the pixels each command of the list covered (empty for clips and for what
+    // was culled), in the list's order.
+    const std::vector<PixelRect>& CommandBounds() const { return _bounds; }
 
 private:
     struct Quad;
+    // What the glyphs of one run share.
+    struct GlyphStyle {
+        const engine::TextRun* run = nullptr;
+        int pixelSize = 1;
+        float baselinePx = 0.0f;
+        std::uint32_t color = 0;
+    };
 
     void RoundedRect(const engine::DrawCommand& c, QuadBatcher& out);
     void Image(const engine::DrawCommand& c, std::string_view sprite, QuadBatcher& out);
@@ -45,7 +57,11 @@ private:
                       const Quad& frame, QuadBatcher& out);
     void GlyphRun(const engine::TextRun& run, std::string_view text, float penX, float baseline,
                   const Quad& frame, QuadBatcher& out);
+    // One glyph with its pen position (reference units) and a shaping raise in pixels.
+    void Glyph(const ResolvedGlyph& glyph, float penX, float baseline, float raisePx,
+               const GlyphStyle& style, const Quad& frame, QuadBatcher& out);
     void Emit(const Quad& q, QuadBatcher& out);
+    void AddBounds(float minX, float minY, float maxX, float maxY, const QuadBatcher& out);
 
     const GlyphEntry* Icon(const engine::SpriteDef& def, int pixels);
     const GlyphEntry* EmojiEntry(const engine::SpriteDef& def, int pixels);
@@ -64,6 +80,8 @@ private:
     float _originY = 0.0f;
     int _framebufferHeight = 0;
     engine::TextLayoutResult _layout;
+    std::vector<PixelRect> _bounds;
+    std::size_t _command = 0;
     GlyphBitmap _scratch;
 };
 

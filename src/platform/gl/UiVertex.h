@@ -34,6 +34,8 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
     bool Empty() const { return width <= 0 || height <= 0; }
     static PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+    // The smallest rectangle holding both (an empty one adds nothing).
+    static PixelRect Union(const PixelRect& a, const PixelRect& b);
 };
 
 inline PixelRect PixelRect::Intersect(const PixelRect& a, const PixelRect& b) {
@@ -42,6 +44,20 @@ inline PixelRect PixelRect::Intersect(const PixelRect& a, const PixelRect& b) {
     int x1 = (a.x + a.width) < (b.x + b.width) ? a.x + a.width : b.x + b.width;
     int y1 = (a.y + a.height) < (b.y + b.height) ? a.y + a.height : b.y + b.height;
     return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
+
+inline PixelRect PixelRect::Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) {
+        return b;
+    }
+    if (b.Empty()) {
+        return a;
+    }
+    int x0 = a.x < b.x ? a.x : b.x;
+    int y0 = a.y < b.y ? a.y : b.y;
+    int x1 = (a.x + a.width) > (b.x + b.width) ? a.x + a.width : b.x + b.width;
+    int y1 = (a.y + a.height) > (b.y + b.height) ? a.y + a.height : b.y + b.height;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace vc::platform

@@ -54,6 +54,7 @@ bool Display::SaveScreenshot(const std::string& path) {
 }
 
 void Display::Present() {
+    _renderer->CopyToWindow();
     _window->Present();
 }
 

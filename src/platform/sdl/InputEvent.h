@@ -16,6 +16,7 @@ enum class InputEventType : std::uint8_t {
     TextInput,      // `text` typed while text input is on (UTF-8)
     KeyDown,
     Resized,  // `width` x `height` window points
+    Exposed,  // the window's pixels were lost and must be drawn again
     FocusLost,
     FocusGained,
     Quit,  // the window's close button or the OS asked to quit

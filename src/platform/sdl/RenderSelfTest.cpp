@@ -280,6 +280,8 @@ SelfTestResult RunRenderSelfTest(const SelfTestOptions& options) {
         result.noContext = failure == DisplayFailure::NoWindow;
         return result;
     }
+    // Every frame drawn whole: the figures describe a full frame.
+    screen->Renderer().SetPartialRepaint(false);
     result.drawableWidth = screen->GetWindow().DrawableWidth();
     result.drawableHeight = screen->GetWindow().DrawableHeight();
     DrawList list;

@@ -198,6 +198,9 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
                     e.type = InputEventType::Resized;
                     e.width = _width;
                     e.height = _height;
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    out.emplace_back().type = InputEventType::Exposed;
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     if (_pointerDown) {
                         _pointerDown = false;

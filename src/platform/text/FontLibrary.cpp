@@ -101,6 +101,8 @@ bool FontLibrary::Load(const FontPaths& paths) {
         _regular = std::move(_bold);
     }
     if (_regular) {
+        _shaper.Load(_regular->Path(), _bold ? _bold->Path() : std::string(),
+                     _emoji ? _emoji->Path() : std::string());
         _ascender = _regular->AscenderEm();
         _lineHeight = _regular->AscenderEm() - _regular->DescenderEm() + _regular->LineGapEm();
     } else {
@@ -137,6 +139,9 @@ ResolvedGlyph FontLibrary::Resolve(char32_t codePoint, bool bold) const {
 }
 
 float FontLibrary::Measure(std::string_view utf8, float fontSize, bool bold) const {
+    if (const ShapedText* shaped = _shaper.Shape(utf8, bold)) {
+        return shaped->advanceEm * fontSize;
+    }
     float em = 0.0f;
     std::size_t i = 0;
     while (i < utf8.size()) {

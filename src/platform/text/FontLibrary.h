@@ -7,6 +7,8 @@
 #include "engine/ui/TextMeasurer.h"
 #include "platform/text/FontFace.h"
 #include "platform/text/FontLocator.h"
+#include "platform/text/ResolvedGlyph.h"
+#include "platform/text/TextShaper.h"
 
 struct FT_LibraryRec_;
 
@@ -14,15 +16,6 @@ namespace vc::platform {
 
 class GlyphCache;
 struct GlyphEntry;
-
-enum class GlyphSource : std::uint8_t { Regular, Bold, Emoji, Builtin, None };
-
-// A code point mapped to the face that draws it.
-struct ResolvedGlyph {
-    GlyphSource source = GlyphSource::None;  // None: takes no space (joiners, selectors)
-    std::uint32_t glyph = 0;
-    float advanceEm = 0.0f;
-};
 
 // The game's fonts: Noto Sans regular and bold for text, Noto Color Emoji for icons, and the
 // built-in stroke font when no text font can be found. It is the TextMeasurer of the desktop
@@ -49,6 +42,13 @@ public:
     // The emoji font's glyph for a code point; 0 when it has none (or there is no such font).
     std::uint32_t EmojiGlyph(char32_t codePoint) const;
 
+    // The string shaped with kerning, ligatures and emoji sequences; null without a text font
+    // (the built-in font is placed code point by code point). Valid until the next call.
+    const ShapedText* Shape(std::string_view utf8, bool bold) const {
+        return _shaper.Shape(utf8, bold);
+    }
+    const TextShaper& Shaper() const { return _shaper; }
+
     // engine::TextMeasurer, in the caller's units (reference units for the UI).
     float Measure(std::string_view utf8, float fontSize, bool bold) const override;
     float LineHeight(float fontSize) const override;
@@ -67,6 +67,7 @@ private:
     std::unique_ptr<FontFace> _regular;
     std::unique_ptr<FontFace> _bold;
     std::unique_ptr<FontFace> _emoji;
+    TextShaper _shaper;
     float _ascender = 0.9f;
     float _lineHeight = 1.2f;
 };

@@ -49,6 +49,8 @@ public:
     void ResetStats();
     std::size_t Size() const { return _entries.size(); }
     int Resets() const { return _resets; }
+    // Something did not fit this frame: what was drawn misses a glyph or icon.
+    bool Overflowed() const { return _full; }
 
 private:
     GlyphAtlas _alpha;

@@ -783,7 +783,7 @@ const std::array<Builder::Field<Image>, 11> kImageFields{{
      }},
 }};
 
-const std::array<Builder::Field<Text>, 10> kTextFields{{
+const std::array<Builder::Field<Text>, 11> kTextFields{{
     {"text",
      [](Builder& b, Text& c, const Json& v, const Where& w) {
          std::string text;
@@ -799,6 +799,7 @@ const std::array<Builder::Field<Text>, 10> kTextFields{{
          }
      }},
     VC_FLOAT_FIELD(Text, "fontSize", SetFontSize, FontSize),
+    VC_FLOAT_FIELD(Text, "minFontSize", SetMinFontSize, FontSize),
     VC_COLOR_FIELD(Text, "color", SetColor),
     VC_BOOL_FIELD(Text, "bold", SetBold),
     VC_BOOL_FIELD(Text, "richText", SetRichText),

@@ -1,5 +1,7 @@
 #include "game/UI/Headers/CurrencyHeader.h"
 
+#include "engine/localization/Localization.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -78,6 +80,7 @@ void CurrencyHeader::BindView(engine::UIElement* strip, std::vector<std::string>
     _trandFireImage = find("Fire/Icon");
     _trendsText = find("Fire/Trends/Text");
     _idleText = find("Idle/Text");
+    SetIdleInfo(_idleAccrual, 1.0);  // the layout's placeholder, in the player's language
     Prepare();
 }
 
@@ -92,10 +95,16 @@ void CurrencyHeader::BindFireButton() {
 }
 
 void CurrencyHeader::SetIdleInfo(double totalAccrual, double /*relevanceFactor*/) {
+    _idleAccrual = totalAccrual;
     if (engine::Text* text = ComponentOf<engine::Text>(_idleText)) {
+        // The unit is the player's language; without a table entry the built-in English.
+        const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
+        std::string format = localization != nullptr && localization->HasKey(kIdleFormatKey)
+                                 ? localization->Localize(kIdleFormatKey)
+                                 : std::string(kIdleFormat);
         text->SetText(engine::Format::Composite(
-            kIdleFormat, ShortScale::ParseDouble(totalAccrual, ShortScale::DefaultPrecision,
-                                                 ShortScale::DefaultStartShortScale)));
+            format, ShortScale::ParseDouble(totalAccrual, ShortScale::DefaultPrecision,
+                                            ShortScale::DefaultStartShortScale)));
     }
 }
 

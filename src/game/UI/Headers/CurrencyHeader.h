@@ -24,6 +24,7 @@ class BoostersController;
 class CurrencyHeader final : public BaseUIHeader {
 public:
     static constexpr std::string_view kIdleFormat = "{0}/sec";
+    static constexpr std::string_view kIdleFormatKey = "Main.IncomePerSecond";
     static constexpr std::string_view kTrendsFormat = "x{0}";
     static constexpr std::string_view kTrendsPlacement = "Get_In_Trends";
 
@@ -59,6 +60,7 @@ private:
     void OnTrendsAdvertWatched(bool success);
     void StartTrendsBooster();
 
+    double _idleAccrual = 0.0;
     int _spriteStep = 0;
     engine::ElementRef _boundFireButton;
     engine::SubscriptionToken _fireToken = 0;

@@ -239,6 +239,10 @@ void AccountSettingsPanel::Next() {
         // Refused before anything moves, so the page stays exactly as it was.
         if (IsBlankName(name)) {
             RefuseName();
+            // Pressing Next took the keyboard from the field; the player is still typing.
+            if (auto* field = Part<engine::InputField>(_channelInputField)) {
+                field->Focus();
+            }
             return;
         }
     }

@@ -187,7 +187,7 @@ void MainUIController::SetRecordingInput(bool recording) {
         blocker->SetActive(!recording);
     }
     if (recording) {
-        RestartHint();
+        ShowHint();
     } else {
         StopHint();
     }
@@ -198,6 +198,13 @@ void MainUIController::RestartHint() {
     EnableRecordPanel(true);
     EnableHintPanel(false);
     _hintTimer = StartRoutine(HintTimer());
+}
+
+// Before the first tap the player is told what a tap does; nothing is sped up yet.
+void MainUIController::ShowHint() {
+    StopRoutine(_hintTimer);
+    EnableRecordPanel(false);
+    EnableHintPanel(true);
 }
 
 void MainUIController::StopHint() {

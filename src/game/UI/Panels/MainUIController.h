@@ -90,6 +90,7 @@ private:
     void OnTapPressed();
     void SetRecordingInput(bool recording);
     void RestartHint();
+    void ShowHint();
     void StopHint();
     engine::Routine HintTimer();
     void PlayTapPulse();

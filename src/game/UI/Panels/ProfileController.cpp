@@ -111,6 +111,8 @@ void ProfileController::OnDestroy() {
     }
     _faceMove.Kill();
     _faceScale.Kill();
+    _nameFlash.Kill();
+    _nameShake.Kill();
     BaseUIPanel::OnDestroy();
 }
 
@@ -207,6 +209,17 @@ void ProfileController::OnChannelNameEdited(const std::string& name) {
     if (_dataManager == nullptr) {
         return;
     }
+    // A blank name is refused as on the set-up page: the old name stays and the field says so.
+    if (AccountSettingsPanel::IsBlankName(name)) {
+        if (auto* field = Part<engine::InputField>(_channelInputField)) {
+            field->SetTextWithoutNotify(_dataManager->ChannelName());
+            if (field->IsInteractable()) {
+                field->Focus();
+            }
+        }
+        RefuseName();
+        return;
+    }
     const std::string stored = AccountSettingsPanel::SanitizeChannelName(name);
     _dataManager->SetChannelName(stored);
     if (stored != name) {
@@ -214,6 +227,42 @@ void ProfileController::OnChannelNameEdited(const std::string& name) {
             field->SetTextWithoutNotify(stored);
         }
     }
+}
+
+void ProfileController::RefuseName() {
+    engine::UIElement* field = _channelInputField.Get();
+    auto* image = field != nullptr ? field->Get<engine::Image>() : nullptr;
+    if (image == nullptr || !HasEngine() || Engine().tweens == nullptr || _nameFlash.IsActive()) {
+        return;
+    }
+    engine::TweenManager& tweens = *Engine().tweens;
+    const engine::ElementRef ref(field);
+    const engine::Color rest = image->Color();
+    const float seconds = AccountSettingsPanel::kDefaultAnimationDuration;
+    auto color = [ref] {
+        auto* i = Part<engine::Image>(ref);
+        return i != nullptr ? i->Color() : engine::Color::White();
+    };
+    auto setColor = [ref](const engine::Color& c) {
+        if (auto* i = Part<engine::Image>(ref)) {
+            i->SetColor(c);
+        }
+    };
+    _nameFlash = tweens.To(color, setColor, engine::Color::Red(), seconds / 2.0f)
+                     .OnComplete([setColor, rest] { setColor(rest); });
+    const float punch = AccountSettingsPanel::kRefusedPunch;
+    _nameShake = tweens.Punch(
+        [ref] {
+            engine::UIElement* e = ref.Get();
+            return e != nullptr ? e->Transform().LocalScale() : engine::Vector3::One();
+        },
+        [ref](const engine::Vector3& scale) {
+            if (engine::UIElement* e = ref.Get()) {
+                e->Transform().SetLocalScale(scale);
+            }
+        },
+        engine::Vector3{punch, punch, punch}, seconds, AccountSettingsPanel::kRefusedPunchVibrato,
+        1.0f);
 }
 
 void ProfileController::PrepareData() {
@@ -259,6 +308,10 @@ void ProfileController::PrepareData() {
 }
 
 void ProfileController::OnCurrencyUpdated(CurrencyEnum currency) {
+    // The totals follow the game while the profile is open.
+    if (IsCanvasEnable()) {
+        RefreshTexts();
+    }
     // Before PrepareData there is no award state to update; PrepareData builds it from the
     // balance.
     if (currency != CurrencyEnum::Subcrisbers || _currentButtonIndex < 0 ||
@@ -275,12 +328,9 @@ void ProfileController::OnCurrencyUpdated(CurrencyEnum currency) {
             return;
         }
         MarkReached(award);
+        SetLineProgress(award, 1.0f);
         if (award > 0) {
-            SetLineProgress(award - 1, 1.0f);
             ButtonProgressUpdateAction.Invoke(1.0f);
-        }
-        if (award + 1 == _buttonProgressDataSOs.size()) {
-            SetLineProgress(award, 1.0f);
         }
         ++_currentButtonIndex;
         _dataManager->SaveButtonProgress(_currentButtonIndex);
@@ -302,15 +352,15 @@ void ProfileController::ReportProgress(double subscribers) {
     const auto cost = [this](std::size_t i) {
         return static_cast<double>(_buttonProgressDataSOs[i].UnlockSubscribersCost());
     };
+    // Each row's bar fills toward its own award, from the award before it.
+    float p = 0.0f;
     if (k == 0) {
-        ButtonProgressUpdateAction.Invoke(
-            std::clamp(static_cast<float>(subscribers / cost(0)), 0.0f, 1.0f));
-        return;
+        p = std::clamp(static_cast<float>(subscribers / cost(0)), 0.0f, 1.0f);
+    } else {
+        const float span = static_cast<float>(cost(k) - cost(k - 1));
+        p = std::clamp(static_cast<float>(subscribers - cost(k - 1)) / span, 0.0f, 1.0f);
     }
-    const float span = static_cast<float>(cost(k) - cost(k - 1));
-    float p = static_cast<float>(subscribers - cost(k - 1)) / span;
-    p = std::clamp(p, 0.0f, 1.0f);
-    SetLineProgress(k - 1, p);
+    SetLineProgress(k, p);
     ButtonProgressUpdateAction.Invoke(p);
 }
 

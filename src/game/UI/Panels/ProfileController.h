@@ -100,6 +100,8 @@ private:
     void OnCurrencyUpdated(CurrencyEnum currency);
     void OnLanguageChanged();
     void RefreshTexts();
+    // Flashes the name field red and shakes it.
+    void RefuseName();
     void MarkReached(std::size_t index);
     void SetLineProgress(std::size_t index, float value);
     // The bar towards the next award: the first one's fraction, or the way between two awards.
@@ -126,6 +128,8 @@ private:
     engine::RoutineHandle _shotRoutine;
     engine::TweenHandle _faceMove;
     engine::TweenHandle _faceScale;
+    engine::TweenHandle _nameFlash;
+    engine::TweenHandle _nameShake;
     std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
     engine::SubscriptionToken _endEditToken = 0;
     engine::SubscriptionToken _currencyToken = 0;
