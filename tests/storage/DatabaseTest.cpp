@@ -31,11 +31,25 @@ void FillPreferences(test::TestEngine& t) {
 struct Damage {
     const char* name;
     void (*apply)(const fs::path& file);
+    bool partlyReadable;  // rows on the pages left intact are carried over
 };
+
+// How many of FillPreferences' rows read back with their own value.
+int IntactPreferences(test::TestEngine& t) {
+    int intact = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (t.Prefs().HasKey(key)) {
+            EXPECT_EQ(t.Prefs().GetString(key), std::string(100, 'a' + i % 26)) << key;
+            ++intact;
+        }
+    }
+    return intact;
+}
 
 class DatabaseDamage : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(DatabaseDamage, UnreadableFileIsMovedAsideAndAFreshOneStarts) {
+TEST_P(DatabaseDamage, DamagedFileIsKeptAsideAndItsReadableRowsCarriedOver) {
     test::TestEngine t;
     FillPreferences(t);
     t.CloseStorage();
@@ -55,7 +69,14 @@ TEST_P(DatabaseDamage, UnreadableFileIsMovedAsideAndAFreshOneStarts) {
     EXPECT_FALSE(fs::exists(fs::path(file) += "-wal.before-open"));
     EXPECT_TRUE(log.Contains(file.string()));
     EXPECT_TRUE(log.Contains(aside.string()));
-    EXPECT_FALSE(t.Prefs().HasKey("key0"));
+    const int intact = IntactPreferences(t);
+    if (GetParam().partlyReadable) {
+        EXPECT_GT(intact, 0);
+        EXPECT_TRUE(log.Contains("table 'preferences': saved " + std::to_string(intact)));
+    } else {
+        EXPECT_EQ(intact, 0);
+        EXPECT_TRUE(log.Contains("nothing could be saved"));
+    }
     EXPECT_TRUE(t.Prefs().SetInt("fresh", 1));
 
     // A second damaged file in the same second gets its own name.
@@ -70,18 +91,56 @@ INSTANTIATE_TEST_SUITE_P(
     Storage, DatabaseDamage,
     ::testing::Values(
         Damage{"Truncated",
-               [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+               [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, true},
         Damage{"Garbage",
                [](const fs::path& file) {
                    WriteAll(file, std::string(8192, '\x5a') + "definitely not sqlite");
-               }},
+               },
+               false},
         Damage{"OverwrittenPage",
                [](const fs::path& file) {
                    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
                    f.seekp(4096 * 2);
                    f << std::string(4096, '\xff');
-               }}),
+               },
+               true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The number of the first page of a table or index.
+int RootPage(Database& db, const std::string& name) {
+    auto query = db.Prepare("SELECT rootpage FROM sqlite_master WHERE name = ?1");
+    query.BindText(1, name);
+    return query.Step() == Database::Statement::StepResult::Row
+               ? static_cast<int>(query.ColumnInt(0))
+               : 0;
+}
+
+TEST(Database, ZeroedIndexPageLosesNoRow) {
+    test::TestEngine t;
+    FillPreferences(t);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(t.Saves().Save("doc", "{\"n\":" + std::to_string(i) + "}", 1));
+    }
+    const int page = RootPage(t.Db(), "documents_by_id");
+    ASSERT_GT(page, 1);
+    t.CloseStorage();
+    {
+        std::fstream f(t.DataDir() / "save.db", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096L * (page - 1));
+        f << std::string(4096, '\0');
+    }
+    LogCapture log;
+    t.OpenStorage();
+    EXPECT_FALSE(t.Db().MovedAsidePath().empty());
+    // REINDEX cannot clear a zeroed page; the rows are copied and the index built anew.
+    EXPECT_TRUE(log.Contains("table 'documents': saved 3 rows, lost 0 unreadable rows"));
+    EXPECT_FALSE(log.Contains("damaged pages"));
+    EXPECT_EQ(IntactPreferences(t), 300);
+    auto load = t.Saves().Load("doc", [](const StoredDocument&, std::string&) { return true; });
+    ASSERT_TRUE(load.document);
+    EXPECT_EQ(load.document->text, "{\"n\":2}");
+    EXPECT_EQ(t.Saves().Versions("doc").size(), 3u);
+}
 
 TEST(Database, HealthyFileIsKept) {
     test::TestEngine t;

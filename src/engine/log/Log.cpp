@@ -92,6 +92,13 @@ struct LogState {
                 memory->log(
                     spdlog::details::log_msg("viewcount", spdlog::level::err,
                                              std::string("Cannot open log file: ") + e.what()));
+                // Without its file the log still has to reach someone.
+                if (!options.console) {
+                    sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+                    sinks.back()->log(
+                        spdlog::details::log_msg("viewcount", spdlog::level::err,
+                                                 std::string("Cannot open log file: ") + e.what()));
+                }
             }
         }
         for (std::size_t i = 1; i < sinks.size(); ++i) {

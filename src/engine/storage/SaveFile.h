@@ -19,6 +19,7 @@ struct StoredDocument {
     std::string savedAt;  // ISO 8601 with offset
     std::string text;
     std::string unreadableReason;  // empty unless a load rejected this version
+    bool damaged = false;          // its checksum does not match its text
 };
 
 // Documents by identifier over the documents table. Every Save appends a version; the newest
@@ -54,6 +55,7 @@ public:
 
 private:
     void CreateSchema();
+    void SignOlderVersions();
     bool MarkUnreadable(std::int64_t revision, const std::string& reason);
 
     Database* _database;
