@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "engine/log/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
 #include "support/TestEngine.h"
 
 namespace vc::engine {
@@ -140,6 +147,121 @@ TEST(Database, ZeroedIndexPageLosesNoRow) {
     ASSERT_TRUE(load.document);
     EXPECT_EQ(load.document->text, "{\"n\":2}");
     EXPECT_EQ(t.Saves().Versions("doc").size(), 3u);
+}
+
+// Something that is not a regular file where the save or its -wal should be.
+struct OddFile {
+    const char* name;
+    const char* file;
+    void (*make)(const fs::path& path);
+    bool saveKept;  // the save itself is read (only its -wal was odd)
+};
+
+class OddSaveFile : public ::testing::TestWithParam<OddFile> {};
+
+TEST_P(OddSaveFile, IsMovedAsideAndStartUpGoesOn) {
+    test::TestEngine t;
+    t.Prefs().SetString("coins", "5");
+    t.CloseStorage();
+    const fs::path path = t.DataDir() / GetParam().file;
+    fs::remove(path);
+    GetParam().make(path);
+    LogCapture log;
+    t.OpenStorage();  // a FIFO opened for reading would block here for ever
+
+    EXPECT_EQ(t.Db().StorageMode(), Database::Mode::ReadWrite);
+    EXPECT_TRUE(log.Contains("'" + path.string() + "' is not a regular file"));
+    const fs::path aside = fs::path(path) += ".corrupt-20260105-090000";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    EXPECT_EQ(t.Prefs().HasKey("coins"), GetParam().saveKept);
+    EXPECT_TRUE(t.Prefs().SetInt("fresh", 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, OddSaveFile,
+    ::testing::Values(
+        OddFile{"Fifo", "save.db",
+                [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        OddFile{"Directory", "save.db", [](const fs::path& p) { fs::create_directory(p); }, false},
+        OddFile{"DanglingLink", "save.db",
+                [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); }, false},
+        OddFile{"FifoWal", "save.db-wal",
+                [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `checks` in a forked child that cannot write the data folder: as nobody when the tests
+// run as root (root ignores permissions). Returns the child's exit code (0: all checks held).
+int InChildWithoutWriteAccess(const fs::path& dir, const std::function<int()>& checks) {
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    pid_t child = fork();
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            _exit(90);
+        }
+        if (::getuid() != 0) {
+            ::chmod(dir.c_str(), 0555);
+        }
+        _exit(checks());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ::chmod(dir.c_str(), 0755);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST(Database, SaveInAReadOnlyFolderIsReadAndNeverWritten) {
+    test::TestEngine t;
+    t.Prefs().SetString("coins", "5");
+    ASSERT_TRUE(t.Saves().Save("doc", "{\"n\":1}", 1));
+    t.CloseStorage();
+    const fs::path file = t.DataDir() / "save.db";
+    const std::string before = ReadAll(file);
+
+    int code = InChildWithoutWriteAccess(t.DataDir(), [&] {
+        LogCapture log;
+        Database db;
+        if (!db.Open(t.DataDir(), t.Clock().Now()))
+            return 1;
+        if (db.StorageMode() != Database::Mode::ReadOnly)
+            return 2;
+        PreferenceStore prefs(db);
+        SaveFile saves(db, t.Clock());
+        if (prefs.GetString("coins") != "5")
+            return 3;
+        auto load = saves.Load("doc", [](const StoredDocument&, std::string&) { return true; });
+        if (!load.document || load.document->text != "{\"n\":1}")
+            return 4;
+        if (prefs.SetString("coins", "6") || saves.Save("doc", "{}", 1))
+            return 5;
+        if (prefs.GetString("coins") != "6")
+            return 6;  // the run itself goes on
+        if (!log.Contains("cannot be written; it is read as it is"))
+            return 7;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_FALSE(fs::exists(t.DataDir() / "save.db.corrupt-20260105-090000"));
+}
+
+TEST(Database, NoSaveInAReadOnlyFolderIsNotOpenedAndInMemoryWorks) {
+    test::TestEngine t;
+    t.CloseStorage();
+    fs::remove(t.DataDir() / "save.db");
+    int code = InChildWithoutWriteAccess(t.DataDir(), [&] {
+        Database db;
+        if (db.Open(t.DataDir(), t.Clock().Now()))
+            return 1;
+        if (!db.OpenInMemory() || db.StorageMode() != Database::Mode::Memory)
+            return 2;
+        PreferenceStore prefs(db);
+        if (!prefs.SetString("coins", "6") || prefs.GetString("coins") != "6")
+            return 3;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(fs::exists(t.DataDir() / "save.db"));
 }
 
 TEST(Database, HealthyFileIsKept) {
