@@ -101,10 +101,11 @@ void DataManager::ShowStorageNotice() {
         return;
     }
     const engine::Localization* localization = Engine().localization;
-    popUps->OpenPopUp(PopUpEnum::Toaster, {},
-                      {PopUpInfoBucket(PopUpTextEnum::MainInfo, localization != nullptr
-                                                                    ? localization->Localize(key)
-                                                                    : std::string(key))});
+    popUps->OpenPopUp(
+        PopUpEnum::Toaster, {},
+        {PopUpInfoBucket(PopUpTextEnum::MainInfo,
+                         localization != nullptr ? localization->Localize(key) : std::string(key))},
+        1.0f, "lock");
 }
 
 void DataManager::LoadPlayerData() {
