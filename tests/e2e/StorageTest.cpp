@@ -5,6 +5,9 @@
 
 #include "e2e/DriverFixture.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/Managers/DataManager.h"
 
 namespace vc::test {
 namespace {
@@ -49,6 +52,29 @@ TEST(StorageNotice, WithoutADataFolderTheGamePlaysInMemoryAndSaysSo) {
 TEST(StorageNotice, AWritableFolderShowsNoNotice) {
     DriverFixture f;
     EXPECT_EQ(ToasterText(f.Driver()), "");
+}
+
+// The soft balance as stored, read through a second connection.
+double StoredSoft(const fs::path& dir) {
+    engine::Database db;
+    db.Open(dir, engine::WallTime{});
+    engine::PreferenceStore prefs(db);
+    return std::stod(prefs.GetString(DataManager::kSoftCurrencyKey, "0"));
+}
+
+TEST(IdleIncomeStorage, IsWrittenBehindAndKeptOverARestart) {
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    const double collected = game.Get<DataManager>().SoftCurrency();
+    EXPECT_EQ(StoredSoft(game.DataDir()), collected);
+
+    game.Do("advance 3");
+    const double earned = game.Get<DataManager>().SoftCurrency();
+    ASSERT_GT(earned, collected);
+    EXPECT_EQ(StoredSoft(game.DataDir()), collected);  // still only in memory
+
+    game.Driver().Restart(0);
+    EXPECT_EQ(game.Get<DataManager>().SoftCurrency(), earned);
 }
 
 }  // namespace
