@@ -110,12 +110,11 @@ std::vector<StoredDocument> SaveFile::Versions(std::string_view id) const {
     }
     query.BindText(1, id);
     while (query.Step() == StepResult::Row) {
-        StoredDocument version{query.ColumnInt(0), static_cast<int>(query.ColumnInt(1)),
-                               query.ColumnText(2), query.ColumnText(3), query.ColumnText(4)};
-        // Damage that leaves the body parseable is caught by its checksum.
-        if (version.unreadableReason.empty() && !query.ColumnIsNull(5) &&
-            query.ColumnInt(5) != DocumentChecksum(id, version.formatVersion, version.text)) {
-            version.damaged = true;
+        StoredDocument version{query.ColumnInt(0),  static_cast<int>(query.ColumnInt(1)),
+                               query.ColumnText(2), query.ColumnText(3),
+                               query.ColumnText(4), std::nullopt};
+        if (!query.ColumnIsNull(5)) {
+            version.checksum = query.ColumnInt(5);
         }
         versions.push_back(std::move(version));
     }
@@ -135,7 +134,9 @@ SaveFile::LoadResult SaveFile::Load(std::string_view id, const Validator& accept
             continue;
         }
         std::string reason;
-        if (version.damaged) {
+        // Damage that leaves the body parseable is caught by its checksum.
+        if (version.checksum &&
+            *version.checksum != DocumentChecksum(id, version.formatVersion, version.text)) {
             reason = "checksum mismatch, the stored text is damaged";
         } else if (accept(version, reason)) {
             if (version.revision != newest) {

@@ -18,8 +18,8 @@ struct StoredDocument {
     int formatVersion = 0;
     std::string savedAt;  // ISO 8601 with offset
     std::string text;
-    std::string unreadableReason;  // empty unless a load rejected this version
-    bool damaged = false;          // its checksum does not match its text
+    std::string unreadableReason;          // empty unless a load rejected this version
+    std::optional<std::int64_t> checksum;  // none for a version stored before versions were signed
 };
 
 // Documents by identifier over the documents table. Every Save appends a version; the newest
