@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -47,6 +50,55 @@ TEST(StorageNotice, WithoutADataFolderTheGamePlaysInMemoryAndSaysSo) {
     }
     EXPECT_NE(driver.State().find("Offline"), std::string::npos);
     EXPECT_FALSE(fs::exists(blocker / "viewcount"));
+}
+
+TEST(StorageNotice, AReadOnlySaveIsPlayedFromAndSaysSo) {
+    std::filesystem::path dir;
+    {
+        DriverFixture game;
+        ASSERT_NO_FATAL_FAILURE(game.SetUpAccount("Kept Channel"));
+        // Keep the folder when the fixture goes: copy the save out first.
+        dir = game.DataDir().string() + "-readonly";
+        fs::create_directories(dir);
+        game.Driver().Restart(0);
+        fs::copy_file(game.DataDir() / "save.db", dir / "save.db");
+    }
+    const std::string before = [&] {
+        std::ifstream in(dir / "save.db", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "save.db", fs::perms::owner_read | fs::perms::owner_write |
+                                         fs::perms::group_read | fs::perms::others_read);
+    // Root ignores permissions: the game runs as nobody in a child.
+    pid_t child = fork();
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            _exit(90);
+        }
+        if (::getuid() != 0) {
+            ::chmod(dir.c_str(), 0555);
+        }
+        app::ServicesOptions options;
+        options.dataDir = dir.string();
+        options.seed = 7;
+        options.language = "en";
+        app::HeadlessDriver driver(options);
+        driver.Boot();
+        if (ToasterText(driver).find("Your save is read-only") == std::string::npos)
+            _exit(1);
+        if (driver.Scene().Find<DataManager>()->ChannelName() != "Kept Channel")
+            _exit(2);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ::chmod(dir.c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    std::ifstream in(dir / "save.db", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    fs::remove_all(dir);
 }
 
 TEST(StorageNotice, AWritableFolderShowsNoNotice) {
