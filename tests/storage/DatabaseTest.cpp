@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "engine/log/Log.h"
 #include "engine/storage/PreferenceStore.h"
@@ -140,8 +141,8 @@ TEST(Database, ZeroedIndexPageLosesNoRow) {
     t.OpenStorage();
     EXPECT_FALSE(t.Db().MovedAsidePath().empty());
     // REINDEX cannot clear a zeroed page; the rows are copied and the index built anew.
-    EXPECT_TRUE(log.Contains("table 'documents': saved 3 rows, lost 0 unreadable rows"));
-    EXPECT_FALSE(log.Contains("damaged pages"));
+    EXPECT_TRUE(log.Contains("table 'documents': saved 3 rows"));
+    EXPECT_FALSE(log.Contains("lost"));
     EXPECT_EQ(IntactPreferences(t), 300);
     auto load = t.Saves().Load("doc", [](const StoredDocument&, std::string&) { return true; });
     ASSERT_TRUE(load.document);
@@ -262,6 +263,37 @@ TEST(Database, NoSaveInAReadOnlyFolderIsNotOpenedAndInMemoryWorks) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(fs::exists(t.DataDir() / "save.db"));
+}
+
+TEST(Database, AZeroedPageInTheMiddleOfATableCostsOnlyItsOwnRows) {
+    test::TestEngine t;
+    FillPreferences(t);
+    // A leaf page of the table that holds neither its first nor its last row.
+    int page = 0;
+    int rowsOnPage = 0;
+    {
+        auto leaves = t.Db().Prepare(
+            "SELECT pageno, ncell FROM dbstat WHERE name = 'preferences' AND pagetype = 'leaf' "
+            "ORDER BY path");
+        std::vector<std::pair<int, int>> found;
+        while (leaves.Step() == Database::Statement::StepResult::Row) {
+            found.emplace_back(static_cast<int>(leaves.ColumnInt(0)),
+                               static_cast<int>(leaves.ColumnInt(1)));
+        }
+        ASSERT_GE(found.size(), 3u);
+        std::tie(page, rowsOnPage) = found[found.size() / 2];
+    }
+    t.CloseStorage();
+    {
+        std::fstream f(t.DataDir() / "save.db", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096L * (page - 1));
+        f << std::string(4096, '\0');
+    }
+    LogCapture log;
+    t.OpenStorage();
+    EXPECT_EQ(IntactPreferences(t), 300 - rowsOnPage);
+    EXPECT_TRUE(log.Contains("table 'preferences': saved " + std::to_string(300 - rowsOnPage) +
+                             " rows, lost the rows on its damaged pages"));
 }
 
 TEST(Database, HealthyFileIsKept) {

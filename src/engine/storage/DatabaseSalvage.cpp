@@ -194,35 +194,42 @@ std::string KeyColumn(sqlite3* db, const SchemaEntry& table) {
     return {};
 }
 
-// Keys of every row that can be reached: scanned from both ends, so that one damaged page
-// stops each scan only at its own rows. Sets `cut` when a scan met damage.
-std::vector<ValuePtr> ReachableKeys(sqlite3* db, const std::string& table, const std::string& key,
-                                    bool& cut) {
-    std::vector<ValuePtr> keys;
+using Row = std::vector<ValuePtr>;
+
+// Every row that can be reached, read whole while scanning (a point lookup could pass through
+// the damaged page again): scanned from both ends, so that one damaged page stops each scan
+// only at its own rows. Sets `cut` when a scan met damage.
+std::vector<Row> ReachableRows(sqlite3* db, const std::string& table, const std::string& key,
+                               bool& cut) {
+    std::vector<Row> rows;
     std::set<std::string> seen;
     for (const char* order : {"ASC", "DESC"}) {
-        StatementPtr scan = Prepare(
-            db, "SELECT " + key + " FROM " + table + " NOT INDEXED ORDER BY " + key + " " + order);
+        StatementPtr scan = Prepare(db, "SELECT " + key + ", * FROM " + table +
+                                            " NOT INDEXED ORDER BY " + key + " " + order);
         if (!scan) {
             cut = true;
-            return keys;
+            return rows;
         }
+        const int columns = sqlite3_column_count(scan.get());
         int rc;
         bool met = false;
         while ((rc = sqlite3_step(scan.get())) == SQLITE_ROW) {
-            sqlite3_value* value = sqlite3_column_value(scan.get(), 0);
-            if (!seen.insert(KeyText(value)).second) {
+            if (!seen.insert(KeyText(sqlite3_column_value(scan.get(), 0))).second) {
                 met = true;  // the scans from both ends have met
                 break;
             }
-            keys.emplace_back(sqlite3_value_dup(value));
+            Row row;
+            for (int i = 1; i < columns; ++i) {
+                row.emplace_back(sqlite3_value_dup(sqlite3_column_value(scan.get(), i)));
+            }
+            rows.push_back(std::move(row));
         }
         if (met || rc == SQLITE_DONE) {
-            return keys;
+            return rows;
         }
         cut = true;
     }
-    return keys;
+    return rows;
 }
 
 struct TableResult {
@@ -239,27 +246,17 @@ TableResult CopyTable(sqlite3* from, sqlite3* to, const SchemaEntry& table) {
         result.cut = true;
         return result;
     }
-    std::vector<ValuePtr> keys = ReachableKeys(from, name, key, result.cut);
-    StatementPtr read =
-        Prepare(from, "SELECT * FROM " + name + " NOT INDEXED WHERE " + key + " = ?1");
-    if (!read) {
-        result.lost = static_cast<int>(keys.size());
-        return result;
-    }
-    const int columns = sqlite3_column_count(read.get());
-    std::string placeholders;
-    for (int i = 0; i < columns; ++i) {
-        placeholders += i == 0 ? "?" : ", ?";
-    }
-    StatementPtr write = Prepare(to, "INSERT INTO " + name + " VALUES(" + placeholders + ")");
-    for (const ValuePtr& k : keys) {
-        sqlite3_reset(read.get());
-        sqlite3_bind_value(read.get(), 1, k.get());
+    std::vector<Row> rows = ReachableRows(from, name, key, result.cut);
+    for (const Row& row : rows) {
+        std::string placeholders;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            placeholders += i == 0 ? "?" : ", ?";
+        }
+        StatementPtr write = Prepare(to, "INSERT INTO " + name + " VALUES(" + placeholders + ")");
         bool copied = false;
-        if (write && sqlite3_step(read.get()) == SQLITE_ROW) {
-            sqlite3_reset(write.get());
-            for (int i = 0; i < columns; ++i) {
-                sqlite3_bind_value(write.get(), i + 1, sqlite3_column_value(read.get(), i));
+        if (write) {
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                sqlite3_bind_value(write.get(), static_cast<int>(i) + 1, row[i].get());
             }
             copied = sqlite3_step(write.get()) == SQLITE_DONE;
         }
@@ -292,10 +289,12 @@ bool CopyRows(const fs::path& copy, const fs::path& target) {
         }
         TableResult r = CopyTable(from.db, to.db, entry);
         std::string line = "DatabaseSalvage: table '" + entry.name + "': saved " +
-                           std::to_string(r.saved) + " rows, lost " + std::to_string(r.lost) +
-                           " unreadable rows";
+                           std::to_string(r.saved) + " rows";
+        if (r.lost > 0) {
+            line += ", lost " + std::to_string(r.lost) + " that could not be written";
+        }
         if (r.cut) {
-            line += " and the rows on its damaged pages";
+            line += ", lost the rows on its damaged pages";
         }
         (r.lost > 0 || r.cut ? Log::Error : Log::Info)(line);
     }
