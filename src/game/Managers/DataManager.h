@@ -27,8 +27,9 @@
 namespace vc {
 
 // The single owner of the player's progress. Scalars live in the preference store, one key
-// each, written when they change; the collections live in the player document, written by
-// the operations that save. Reads its scalars in Awake and loads the document in Start.
+// each, written when they change (the idle income alone is written behind, see
+// AccrueCurrency); the collections live in the player document, written by the operations
+// that save. Reads its scalars in Awake and loads the document in Start.
 class DataManager final : public engine::Component, public IAchievementNotificationable {
 public:
     static constexpr std::string_view kPlayerDataId = "playerData";
