@@ -267,4 +267,24 @@ void BM_GameLoopHeadlessPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_GameLoopHeadlessPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One second of idle game time on the main screen after the first video, when the channel
+// earns every second: 60 frames and one income tick.
+void BM_GameLoopIdleSecond(benchmark::State& state) {
+    Session session;
+    if (!session.Error().empty() || !session.TapWhenReady(kStartRecording)) {
+        state.SkipWithError(("cannot start recording: " + session.Error()).c_str());
+        return;
+    }
+    session.FinishRecording();
+    if (!session.TapWhenReady(kCollect)) {
+        state.SkipWithError(("cannot collect: " + session.Error()).c_str());
+        return;
+    }
+    session.Advance(5.0);
+    for (auto _ : state) {
+        session.Advance(1.0);
+    }
+}
+BENCHMARK(BM_GameLoopIdleSecond)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

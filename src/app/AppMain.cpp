@@ -27,15 +27,16 @@ int RunHeadless(const AppOptions& options, const std::string& dataDir) {
 int RunApp(const AppOptions& options) {
     std::string dataDir =
         options.dataDir.empty() ? platform::Paths::DefaultDataDir() : options.dataDir;
-    if (!platform::Paths::EnsureDir(dataDir)) {
-        std::cerr << "viewcount: cannot create the data folder '" << dataDir << "'\n";
-        return 1;
-    }
+    // Without a data folder the game still plays, on storage in memory (said on screen).
+    const bool haveFolder = platform::Paths::EnsureDir(dataDir);
     engine::LogOptions log;
     log.filePath = dataDir + "/viewcount.log";
     log.console = options.verbose;
     engine::Log::Configure(log);
     engine::Log::Info(std::string("Viewcount ") + Version() + " starting; data in " + dataDir);
+    if (!haveFolder) {
+        engine::Log::Error("Cannot create the data folder '" + dataDir + "'");
+    }
 
     if (!options.screenshotFile.empty()) {
         return RunScreenshot(options, dataDir);

@@ -103,11 +103,10 @@ EngineServices::EngineServices(const ServicesOptions& options)
     }
 
     if (!o.database.Open(_dataDir, o.clock->Now())) {
-        // Progress cannot be kept, but the game still runs; say so loudly.
-        auto fallback = std::filesystem::temp_directory_path() / "viewcount-unsaved";
+        // Progress cannot be kept, but the game still runs; the player is told on screen.
         engine::Log::Error("Cannot open the save database in '" + _dataDir +
-                           "'; playing without saving to '" + fallback.string() + "'");
-        o.database.Open(fallback, o.clock->Now());
+                           "'; playing on storage in memory, nothing will be kept");
+        o.database.OpenInMemory();
     }
     o.prefs = std::make_unique<engine::PreferenceStore>(o.database);
     o.saveFile = std::make_unique<engine::SaveFile>(o.database, *o.clock);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -16,10 +18,19 @@ namespace {
 
 constexpr int kKills = 200;
 constexpr int kMaxKillDelayMicros = 15000;
+// Idle income: 0.25 soft every 0.25 s of frame time, one soft per second.
+constexpr float kTick = 0.25f;
+constexpr int kTicksPerPurchase = 40;
 
-// Runs in the forked child until it is killed: each step writes the next value of every
-// sequence. The child continues from whatever the previous child left in storage.
-[[noreturn]] void RunWriter(test::TestEngine& t) {
+// What the child last had in memory, shared with the parent across the fork.
+struct Progress {
+    std::atomic<double> soft{0.0};
+};
+
+// Runs in the forked child until it is killed: the idle income accrues every tick (written
+// behind), and every ten seconds a reward writes the hard balance and the document is saved.
+// The child continues from whatever the previous child left in storage.
+[[noreturn]] void RunWriter(test::TestEngine& t, Progress& progress) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     t.OpenStorage();
     if (!t.Db().IsOpen()) {
@@ -29,11 +40,15 @@ constexpr int kMaxKillDelayMicros = 15000;
     dm.SetEngine(&t.Engine());
     dm.Awake();
     dm.Start();
-    for (;;) {
-        dm.AddCurrecy(1, CurrencyEnum::Soft);
-        dm.AddCurrecy(0.1, CurrencyEnum::Hard);
-        dm.UpdateTopicUsability(TopicEnum::Music, 1);
-        dm.SaveData();
+    for (int tick = 1;; ++tick) {
+        t.Clock().BeginFrame(kTick);
+        dm.AccrueCurrency(kTick, CurrencyEnum::Soft);
+        if (tick % kTicksPerPurchase == 0) {
+            dm.AddCurrecy(0.1, CurrencyEnum::Hard);
+            dm.UpdateTopicUsability(TopicEnum::Music, 1);
+            dm.SaveData();
+        }
+        progress.soft.store(dm.SoftCurrency());
     }
 }
 
@@ -52,20 +67,25 @@ int HardIndex(std::vector<double>& h, double value, int from, int to) {
     return -1;
 }
 
-TEST(CrashConsistency, KilledWritersLeaveOnlyValuesThatWereWritten) {
+TEST(CrashConsistency, KilledWritersLeaveOnlyValuesThatWereWrittenAndLoseAtMostFiveSeconds) {
     test::TestEngine t;
     t.CloseStorage();
+    void* shared =
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* progress = new (shared) Progress;
     engine::LogCapture log;
     std::vector<double> hardSequence;
     double lastSoft = 0.0;
     int lastHard = 0;
     std::int64_t lastTopicCount = 0;
+    int roundsWithUnwrittenIncome = 0;
 
     for (int round = 0; round < kKills; ++round) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            RunWriter(t);
+            RunWriter(t, *progress);
         }
         usleep(static_cast<useconds_t>(t.Rng().Range(0, kMaxKillDelayMicros)));
         kill(child, SIGKILL);
@@ -85,10 +105,16 @@ TEST(CrashConsistency, KilledWritersLeaveOnlyValuesThatWereWritten) {
         dm.Start();
 
         const double soft = dm.SoftCurrency();
-        ASSERT_EQ(soft, std::floor(soft)) << "round " << round;
+        const int ticks = static_cast<int>(soft / kTick);
+        ASSERT_EQ(soft, ticks * kTick) << "round " << round;
         ASSERT_GE(soft, lastSoft) << "round " << round;
-        const int hard =
-            HardIndex(hardSequence, dm.HardCurrency(), lastHard, static_cast<int>(soft));
+        // At most the income of the last five seconds is lost; the child may have written a
+        // tick it had not reported yet.
+        const double inMemory = progress->soft.load();
+        ASSERT_GE(soft, inMemory - DataManager::kAccrualWriteInterval) << "round " << round;
+        ASSERT_LE(soft, inMemory + kTick) << "round " << round;
+        roundsWithUnwrittenIncome += soft < inMemory ? 1 : 0;
+        const int hard = HardIndex(hardSequence, dm.HardCurrency(), lastHard, ticks);
         ASSERT_GE(hard, 0) << "round " << round << ": " << dm.HardCurrency();
         ASSERT_EQ(dm.TotalViews(), soft);
 
@@ -98,7 +124,7 @@ TEST(CrashConsistency, KilledWritersLeaveOnlyValuesThatWereWritten) {
         std::int64_t topicCount =
             topics.contains(TopicEnum::Music) ? topics.at(TopicEnum::Music) : 0;
         ASSERT_GE(topicCount, lastTopicCount) << "round " << round;
-        ASSERT_LE(topicCount, static_cast<std::int64_t>(soft));
+        ASSERT_LE(topicCount, ticks / kTicksPerPurchase);
 
         lastSoft = soft;
         lastHard = hard;
@@ -107,6 +133,9 @@ TEST(CrashConsistency, KilledWritersLeaveOnlyValuesThatWereWritten) {
     }
     EXPECT_GT(lastSoft, 0.0);
     EXPECT_GT(lastTopicCount, 0);
+    // The kills did land between writes behind, not only right after them.
+    EXPECT_GT(roundsWithUnwrittenIncome, 0);
+    munmap(shared, sizeof(Progress));
     EXPECT_FALSE(log.Contains("unreadable"));
     for (const auto& entry : std::filesystem::directory_iterator(t.DataDir())) {
         EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);

@@ -111,7 +111,8 @@ TEST_F(DataManagerTest, BalancesAndScalarsSurviveARestartInInvariantText) {
     EXPECT_EQ(r.SoftCurrency(), 1234.5);
     EXPECT_EQ(r.TotalViews(), 1734.5);
     EXPECT_EQ(r.HardCurrency(), 0.1 + 0.2);
-    EXPECT_EQ(r.SubscribersCurrency(), -3.0);
+    // A negative balance reads as damage: the value before the last write comes back.
+    EXPECT_EQ(r.SubscribersCurrency(), 7.0);
     EXPECT_EQ(r.CurrentRoom(), RoomEnum::DanceRoom);
     EXPECT_EQ(r.PreviousRoom(), RoomEnum::SportRoom);
     EXPECT_EQ(r.LastOpenedRoom(), RoomEnum::MusicRoom);

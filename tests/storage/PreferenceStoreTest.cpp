@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "support/TestEngine.h"
 
 namespace vc::engine {
@@ -51,6 +52,108 @@ TEST(PreferenceStore, StringsWrittenTogetherAreStoredTogether) {
     t.ReopenStorage();
     EXPECT_EQ(t.Prefs().GetString("a"), "1");
     EXPECT_EQ(t.Prefs().GetString("b"), "2");
+}
+
+// Damage done to the stored row of "coins" behind the store's back, as a disk would do it.
+struct RowDamage {
+    const char* name;
+    const char* sql;
+    const char* expectedValue;  // what "coins" reads as afterwards
+    const char* logged;
+};
+
+class PreferenceRowDamage : public ::testing::TestWithParam<RowDamage> {};
+
+TEST_P(PreferenceRowDamage, IsDetectedAndTheBestKnownValueRead) {
+    test::TestEngine t;
+    t.Prefs().SetString("coins", "100");
+    t.Prefs().SetString("coins", "250");
+    t.Prefs().SetInt("other", 3);
+    ASSERT_TRUE(t.Db().Execute(GetParam().sql));
+    LogCapture log;
+    t.ReopenStorage();
+
+    EXPECT_EQ(t.Prefs().GetString("coins", "absent"), GetParam().expectedValue);
+    EXPECT_EQ(t.Prefs().GetInt("other"), 3);
+    EXPECT_TRUE(log.Contains(GetParam().logged)) << GetParam().name;
+    // The healed row reads back without complaint.
+    log.Clear();
+    t.ReopenStorage();
+    EXPECT_EQ(t.Prefs().GetString("coins", "absent"), GetParam().expectedValue);
+    EXPECT_FALSE(log.Contains("the value of 'coins' is damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, PreferenceRowDamage,
+    ::testing::Values(
+        RowDamage{"Value", "UPDATE preferences SET value = '999' WHERE key = 'coins'", "100",
+                  "the value of 'coins' is damaged"},
+        RowDamage{"Kind", "UPDATE preferences SET kind = 0 WHERE key = 'coins'", "100",
+                  "the value of 'coins' is damaged"},
+        RowDamage{"Checksum", "UPDATE preferences SET checksum = checksum + 1 WHERE key = 'coins'",
+                  "100", "the value of 'coins' is damaged"},
+        RowDamage{"Key", "UPDATE preferences SET key = 'coinz' WHERE key = 'coins'", "250",
+                  "found 'coins' again in the damaged row stored as 'coinz'"},
+        RowDamage{"ValueAndPrevious",
+                  "UPDATE preferences SET value = '1', previous_value = '2' WHERE key = 'coins'",
+                  "absent", "the row stored as 'coins' is damaged"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferenceStore, KeptDamagedRowStaysUntilTheKeyIsWritten) {
+    test::TestEngine t;
+    t.Prefs().SetString("coins", "250");
+    ASSERT_TRUE(t.Db().Execute("UPDATE preferences SET value = '1' WHERE key = 'coins'"));
+    t.ReopenStorage();
+    auto count = [&] {
+        auto q = t.Db().Prepare("SELECT count(*) FROM preferences WHERE key = 'coins'");
+        return q.Step() == Database::Statement::StepResult::Row ? q.ColumnInt(0) : -1;
+    };
+    EXPECT_FALSE(t.Prefs().HasKey("coins"));
+    EXPECT_EQ(count(), 1);
+    t.Prefs().SetString("coins", "7");
+    t.ReopenStorage();
+    EXPECT_EQ(t.Prefs().GetString("coins"), "7");
+}
+
+TEST(PreferenceStore, RowsOfAnOlderSaveAreSignedOnce) {
+    test::TestEngine t;
+    t.CloseStorage();
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(t.DataDir(), t.Clock().Now()));
+        ASSERT_TRUE(db.Execute(
+            "DROP TABLE preferences;"
+            "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+            "value) WITHOUT ROWID;"
+            "INSERT INTO preferences VALUES('name', 2, 'Old'), ('count', 0, 5), "
+            "('progress', 1, 0.5)"));
+    }
+    LogCapture log;
+    t.OpenStorage();
+    EXPECT_TRUE(log.Contains("signed 3 rows"));
+    EXPECT_EQ(t.Prefs().GetString("name"), "Old");
+    EXPECT_EQ(t.Prefs().GetInt("count"), 5);
+    EXPECT_EQ(t.Prefs().GetFloat("progress"), 0.5f);
+    log.Clear();
+    t.ReopenStorage();
+    EXPECT_FALSE(log.Contains("signed"));
+    // Signed rows now catch damage.
+    ASSERT_TRUE(t.Db().Execute("UPDATE preferences SET value = 'New' WHERE key = 'name'"));
+    t.ReopenStorage();
+    EXPECT_FALSE(t.Prefs().HasKey("name"));
+}
+
+TEST(PreferenceStore, PreviousValueIsTheOneBeforeTheLastWrite) {
+    test::TestEngine t;
+    EXPECT_EQ(t.Prefs().GetPreviousString("coins"), std::nullopt);
+    t.Prefs().SetString("coins", "1");
+    t.Prefs().SetStrings({{"coins", "2"}});
+    t.ReopenStorage();
+    EXPECT_EQ(t.Prefs().GetPreviousString("coins"), "1");
+    t.Prefs().RepairString("coins", "3");
+    t.ReopenStorage();
+    EXPECT_EQ(t.Prefs().GetString("coins"), "3");
+    EXPECT_EQ(t.Prefs().GetPreviousString("coins"), "1");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Database.h"
 #include "support/TestEngine.h"
 
 namespace vc::engine {
@@ -87,6 +88,42 @@ TEST_F(SaveFileTest, NoReadableVersionIsNotAFirstRun) {
     EXPECT_EQ(result.status, SaveFile::LoadStatus::NothingReadable);
     EXPECT_TRUE(saves.Exists("doc"));
     EXPECT_EQ(saves.Versions("doc").size(), 2u);
+}
+
+TEST_F(SaveFileTest, DamagedBodyThatStillParsesFallsBackToThePreviousVersion) {
+    saves.Save("doc", Doc(1), 1);
+    saves.Save("doc", Doc(2), 1);
+    ASSERT_TRUE(t.Db().Execute(
+        "UPDATE documents SET body = '{\"n\":9}' WHERE revision = (SELECT max(revision) FROM "
+        "documents)"));
+    LogCapture log;
+    t.ReopenStorage();
+    auto result = t.Saves().Load("doc", AcceptJson);
+    EXPECT_EQ(result.status, SaveFile::LoadStatus::Recovered);
+    EXPECT_EQ(result.document->text, Doc(1));
+    EXPECT_TRUE(log.Contains("checksum mismatch"));
+}
+
+TEST_F(SaveFileTest, VersionsOfAnOlderSaveAreSignedOnce) {
+    t.CloseStorage();
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(t.DataDir(), t.Clock().Now()));
+        ASSERT_TRUE(db.Execute(
+            "DROP TABLE documents;"
+            "CREATE TABLE documents(revision INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL, "
+            "format_version INTEGER NOT NULL, saved_at TEXT NOT NULL, body TEXT NOT NULL, "
+            "unreadable TEXT);"
+            "INSERT INTO documents(id, format_version, saved_at, body) "
+            "VALUES('doc', 1, 'then', '{\"n\":1}'), ('doc', 1, 'then', '{\"n\":2}')"));
+    }
+    LogCapture log;
+    t.OpenStorage();
+    EXPECT_TRUE(log.Contains("signed 2 stored versions"));
+    EXPECT_EQ(t.Saves().Load("doc", AcceptJson).document->text, Doc(2));
+    ASSERT_TRUE(t.Db().Execute("UPDATE documents SET body = '{\"n\":5}' WHERE revision = 2"));
+    t.ReopenStorage();
+    EXPECT_EQ(t.Saves().Load("doc", AcceptJson).document->text, Doc(1));
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ struct LogState {
 
     void Rebuild(const LogOptions& options) {
         std::vector<spdlog::sink_ptr> sinks{memory};
+        std::string fileError;
         if (options.console) {
             sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         }
@@ -91,9 +92,11 @@ struct LogState {
                 sinks.push_back(
                     std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.filePath, false));
             } catch (const spdlog::spdlog_ex& e) {
-                memory->log(
-                    spdlog::details::log_msg("viewcount", spdlog::level::err,
-                                             std::string("Cannot open log file: ") + e.what()));
+                fileError = std::string("Cannot open log file: ") + e.what();
+                // Without its file the log still has to reach someone.
+                if (!options.console) {
+                    sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+                }
             }
         }
         for (std::size_t i = 1; i < sinks.size(); ++i) {
@@ -103,6 +106,9 @@ struct LogState {
         logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         logger->set_level(spdlog::level::debug);
         logger->flush_on(spdlog::level::warn);
+        if (!fileError.empty()) {
+            logger->log(spdlog::level::err, "{}", fileError);
+        }
     }
 };
 

@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/storage/DatabaseSalvage.h"
 
 namespace vc::engine {
 namespace {
@@ -160,15 +164,47 @@ bool Database::Open(const std::filesystem::path& dataDirectory, const WallTime& 
     _movedAside.clear();
     std::error_code ec;
     std::filesystem::create_directories(dataDirectory, ec);
-    if (ec) {
-        Log::Error("Database: cannot create the data directory '" + dataDirectory.string() +
-                   "': " + ec.message());
+    if (!std::filesystem::is_directory(dataDirectory, ec)) {
+        Log::Error("Database: cannot create the data directory '" + dataDirectory.string() + "'");
         return false;
     }
     _path = dataDirectory / kFileName;
+    const bool folderWritable = ::access(dataDirectory.c_str(), W_OK | X_OK) == 0;
+    if (folderWritable && !MoveAsideOddFiles(now)) {
+        return false;
+    }
+    const bool exists = std::filesystem::exists(_path, ec);
+    if (folderWritable && (!exists || ::access(_path.c_str(), W_OK) == 0)) {
+        return OpenWritable(now);
+    }
+    if (!exists) {
+        Log::Error("Database: the data directory '" + dataDirectory.string() +
+                   "' cannot be written, no save can be made there");
+        return false;
+    }
+    return OpenReadOnly();
+}
 
+bool Database::OpenInMemory() {
+    Close();
+    _movedAside.clear();
+    _path.clear();
+    if (sqlite3_open_v2(":memory:", &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        Log::Error("Database: cannot open a database in memory");
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+        return false;
+    }
+    sqlite3_extended_result_codes(_db, 1);
+    _mode = Mode::Memory;
+    return true;
+}
+
+bool Database::OpenWritable(const WallTime& now) {
     // SQLite may reset or delete the -wal while it opens a damaged file; keep its bytes until
     // the file has passed the check. A -wal exists at open only after a crash.
+    std::error_code ec;
     const std::filesystem::path wal = WithSuffix(_path, "-wal");
     const std::filesystem::path walCopy = WithSuffix(_path, "-wal.before-open");
     std::filesystem::remove(walCopy, ec);
@@ -180,7 +216,7 @@ bool Database::Open(const std::filesystem::path& dataDirectory, const WallTime& 
     std::string reason;
     OpenResult result = TryOpen(reason);
     if (result == OpenResult::Unreadable) {
-        if (!MoveAside(now, reason, walCopied ? &walCopy : nullptr)) {
+        if (!SalvageDamaged(now, reason, walCopied ? &walCopy : nullptr)) {
             std::filesystem::remove(walCopy, ec);
             return false;
         }
@@ -191,12 +227,68 @@ bool Database::Open(const std::filesystem::path& dataDirectory, const WallTime& 
         Log::Error("Database: cannot open '" + _path.string() + "': " + reason);
         return false;
     }
+    _mode = Mode::ReadWrite;
+    return true;
+}
+
+bool Database::OpenReadOnly() {
+    std::string reason;
+    if (TryOpenReadOnly(reason) != OpenResult::Ok) {
+        Log::Error("Database: '" + _path.string() + "' is read-only and cannot be read (" + reason +
+                   "); it is left as it is");
+        return false;
+    }
+    _mode = Mode::ReadOnly;
+    Log::Error("Database: '" + _path.string() +
+               "' cannot be written; it is read as it is and nothing played now will be kept");
+    return true;
+}
+
+std::filesystem::path Database::AsidePath(const std::filesystem::path& file,
+                                          const WallTime& now) const {
+    std::filesystem::path aside = WithSuffix(file, ".corrupt-" + Timestamp(now));
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+        aside = WithSuffix(file, ".corrupt-" + Timestamp(now) + "-" + std::to_string(n));
+    }
+    return aside;
+}
+
+bool Database::MoveAsideOddFiles(const WallTime& now) {
+    namespace fs = std::filesystem;
+    for (std::string_view suffix : {"", "-wal", "-shm"}) {
+        const fs::path file = WithSuffix(_path, suffix);
+        std::error_code ec;
+        const fs::file_status own = fs::symlink_status(file, ec);
+        if (!fs::exists(own)) {
+            continue;
+        }
+        // A link to a regular file is fine; a dangling one or one to anything else is not.
+        if (fs::is_regular_file(own) || fs::is_regular_file(fs::status(file, ec))) {
+            continue;
+        }
+        const fs::path aside = AsidePath(file, now);
+        fs::rename(file, aside, ec);
+        if (ec) {
+            Log::Error("Database: '" + file.string() + "' is not a regular file and could not be " +
+                       "moved to '" + aside.string() + "': " + ec.message());
+            return false;
+        }
+        if (suffix.empty()) {
+            _movedAside = aside;
+            Log::Error("Database: '" + file.string() + "' is not a regular file; moved it to '" +
+                       aside.string() + "' and started a fresh database");
+        } else {
+            Log::Error("Database: '" + file.string() + "' is not a regular file; moved it to '" +
+                       aside.string() + "'; the save is read without it");
+        }
+    }
     return true;
 }
 
 Database::OpenResult Database::TryOpen(std::string& reason) {
     // A file without the SQLite header is refused before SQLite opens it, so that its -wal is
-    // moved aside as it was rather than reset by recovery.
+    // kept aside as it was rather than reset by recovery.
     std::error_code ec;
     if (std::filesystem::exists(_path, ec) && std::filesystem::file_size(_path, ec) > 0) {
         static constexpr char kHeader[] = "SQLite format 3";  // with its terminating NUL
@@ -210,8 +302,58 @@ Database::OpenResult Database::TryOpen(std::string& reason) {
             }
         }
     }
-    int rc =
-        sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    OpenResult result =
+        OpenAndCheck(_path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
+    if (result != OpenResult::Ok) {
+        return result;
+    }
+    // WAL keeps every commit atomic across a killed process. NORMAL syncs at checkpoints
+    // only: a power cut may drop the last commits but never tears one.
+    char* error = nullptr;
+    int rc = sqlite3_exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr,
+                          nullptr, &error);
+    if (rc != SQLITE_OK) {
+        reason = error != nullptr ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+        return IsUnreadableCode(rc) ? OpenResult::Unreadable : OpenResult::Failed;
+    }
+    return OpenResult::Ok;
+}
+
+Database::OpenResult Database::TryOpenReadOnly(std::string& reason) {
+    // Percent-encode the path for the URI.
+    std::string uri = "file:";
+    for (unsigned char c : _path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            uri += buf;
+        }
+    }
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    OpenResult result = OpenAndCheck(uri + "?mode=ro", flags, reason);
+    if (result == OpenResult::Ok) {
+        return result;
+    }
+    // A WAL save needs its -shm; when it cannot be made, read the file alone.
+    result = OpenAndCheck(uri + "?immutable=1", flags, reason);
+    std::error_code ec;
+    const std::filesystem::path wal = WithSuffix(_path, "-wal");
+    if (result == OpenResult::Ok && std::filesystem::exists(wal, ec) &&
+        std::filesystem::file_size(wal, ec) > 0) {
+        Log::Warning("Database: '" + wal.string() +
+                     "' cannot be read alongside the save; its last commits may be unseen");
+    }
+    return result;
+}
+
+Database::OpenResult Database::OpenAndCheck(const std::string& name, int flags,
+                                            std::string& reason) {
+    int rc = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
     auto fail = [&](int code, std::string why) {
         reason = std::move(why);
         sqlite3_close_v2(_db);
@@ -224,10 +366,10 @@ Database::OpenResult Database::TryOpen(std::string& reason) {
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, 2000);
 
-    // quick_check reads every page: a truncated or overwritten file fails here, before any of
-    // its content is trusted.
+    // The full check reads every page and compares every index with its table: a truncated or
+    // overwritten file fails here, before any of its content is trusted.
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
+    rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &check, nullptr);
     if (rc != SQLITE_OK) {
         return fail(rc, sqlite3_errmsg(_db));
     }
@@ -243,52 +385,47 @@ Database::OpenResult Database::TryOpen(std::string& reason) {
         return fail(rc, sqlite3_errmsg(_db));
     }
     if (verdict != "ok") {
-        return fail(SQLITE_CORRUPT, "quick_check: " + verdict);
-    }
-
-    // WAL keeps every commit atomic across a killed process. NORMAL syncs at checkpoints
-    // only: a power cut may drop the last commits but never tears one.
-    char* error = nullptr;
-    rc = sqlite3_exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                      &error);
-    if (rc != SQLITE_OK) {
-        std::string why = error != nullptr ? error : sqlite3_errstr(rc);
-        sqlite3_free(error);
-        return fail(rc, why);
+        return fail(SQLITE_CORRUPT, "integrity_check: " + verdict);
     }
     return OpenResult::Ok;
 }
 
-bool Database::MoveAside(const WallTime& now, const std::string& reason,
-                         const std::filesystem::path* walCopy) {
-    std::filesystem::path aside = WithSuffix(_path, ".corrupt-" + Timestamp(now));
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = WithSuffix(_path, ".corrupt-" + Timestamp(now) + "-" + std::to_string(n));
-    }
+bool Database::SalvageDamaged(const WallTime& now, const std::string& reason,
+                              const std::filesystem::path* walCopy) {
+    namespace fs = std::filesystem;
+    const fs::path aside = AsidePath(_path, now);
+    const fs::path wal = WithSuffix(_path, "-wal");
     std::error_code ec;
-    std::filesystem::rename(_path, aside, ec);
+    fs::copy_file(_path, aside, ec);
     if (ec) {
-        Log::Error("Database: '" + _path.string() + "' is unreadable (" + reason +
-                   ") and could not be moved to '" + aside.string() + "': " + ec.message());
+        Log::Error("Database: '" + _path.string() + "' is damaged (" + reason +
+                   ") and could not be copied to '" + aside.string() + "': " + ec.message());
         return false;
     }
     if (walCopy != nullptr) {
-        std::filesystem::remove(WithSuffix(_path, "-wal"), ec);
-        std::filesystem::rename(*walCopy, WithSuffix(aside, "-wal"), ec);
-    }
-    for (std::string_view suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = WithSuffix(_path, suffix);
-        if (std::filesystem::exists(side, ec)) {
-            std::filesystem::rename(side, WithSuffix(aside, suffix), ec);
-            if (ec) {
-                Log::Error("Database: could not move '" + side.string() + "': " + ec.message());
-                std::filesystem::remove(side, ec);
-            }
-        }
+        fs::rename(*walCopy, WithSuffix(aside, "-wal"), ec);
+    } else if (fs::exists(wal, ec)) {
+        fs::copy_file(wal, WithSuffix(aside, "-wal"), ec);
     }
     _movedAside = aside;
-    Log::Error("Database: '" + _path.string() + "' is not a readable database (" + reason +
-               "); moved it to '" + aside.string() + "' and started a fresh database");
+    Log::Error("Database: '" + _path.string() + "' is damaged (" + reason + "); kept it as '" +
+               aside.string() + "', saving what can be read");
+
+    const fs::path rebuilt = WithSuffix(_path, ".salvaged");
+    const bool salvaged = DatabaseSalvage::Run(aside, rebuilt);
+    // The old -wal belongs to the damaged file; it must not be replayed into the new one.
+    for (std::string_view suffix : {"-wal", "-shm"}) {
+        fs::remove(WithSuffix(_path, suffix), ec);
+    }
+    if (salvaged) {
+        fs::rename(rebuilt, _path, ec);
+    }
+    if (!salvaged || ec) {
+        fs::remove(rebuilt, ec);
+        fs::remove(_path, ec);
+        Log::Error("Database: nothing could be saved from '" + aside.string() +
+                   "'; started a fresh database");
+    }
     return true;
 }
 
@@ -299,6 +436,7 @@ void Database::Close() {
     FinalizeAll();
     sqlite3_close_v2(_db);
     _db = nullptr;
+    _mode = Mode::Closed;
 }
 
 void Database::FinalizeAll() {

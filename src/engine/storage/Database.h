@@ -17,10 +17,18 @@ namespace vc::engine {
 
 // The game's one SQLite file, save.db, in the data directory. WAL journal: a write is
 // either wholly in the file or not at all, even when the process is killed mid-write.
-// An unreadable file found at open is moved aside, never overwritten.
+// A damaged file found at open is kept aside byte for byte and what can be read of it is
+// carried into a fresh one; it is never overwritten.
 class Database {
 public:
     static constexpr std::string_view kFileName = "save.db";
+
+    enum class Mode {
+        Closed,
+        ReadWrite,
+        ReadOnly,  // the save is read but nothing is written: the folder or file is read-only
+        Memory,    // no save file at all: nothing outlives the run
+    };
 
     // A cached prepared statement, reset when the handle goes out of scope.
     class Statement {
@@ -70,13 +78,19 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens or creates save.db in `dataDirectory` (created if missing). A file that is not a
-    // readable database is moved to save.db.corrupt-YYYYMMDD-HHMMSS (local time of `now`), with
-    // its -wal and -shm, and a fresh database is started. False when the file cannot be opened
-    // for another reason (permissions, disk); nothing is moved then.
+    // Opens or creates save.db in `dataDirectory` (created if missing). A file that fails the
+    // integrity check is copied to save.db.corrupt-YYYYMMDD-HHMMSS (local time of `now`), with
+    // its -wal, and replaced by a database holding every row that could be read from it. A
+    // save.db that is not a regular file is moved there and a fresh database is started. A
+    // save in a folder that cannot be written is opened read-only. False when no save can be
+    // opened or made there; nothing is moved then.
     bool Open(const std::filesystem::path& dataDirectory, const WallTime& now);
+    // A database that lives in memory only, for when there is no folder to keep a save in.
+    bool OpenInMemory();
     void Close();
     bool IsOpen() const { return _db != nullptr; }
+    Mode StorageMode() const { return _mode; }
+    bool IsWritable() const { return _mode == Mode::ReadWrite || _mode == Mode::Memory; }
 
     const std::filesystem::path& FilePath() const { return _path; }
     // Where the last Open moved an unreadable file; empty when it did not.
@@ -99,13 +113,23 @@ private:
     };
 
     OpenResult TryOpen(std::string& reason);
-    // `walCopy`: the -wal as it was before SQLite touched it, moved aside instead of the -wal.
-    bool MoveAside(const WallTime& now, const std::string& reason,
-                   const std::filesystem::path* walCopy);
+    OpenResult TryOpenReadOnly(std::string& reason);
+    OpenResult OpenAndCheck(const std::string& name, int flags, std::string& reason);
+    bool OpenWritable(const WallTime& now);
+    bool OpenReadOnly();
+    // Moves away a save.db, -wal or -shm that is not a regular file (a FIFO would block the
+    // open for ever); false when one is there and cannot be moved.
+    bool MoveAsideOddFiles(const WallTime& now);
+    std::filesystem::path AsidePath(const std::filesystem::path& file, const WallTime& now) const;
+    // Keeps the damaged file aside and puts what can be read of it in its place. `walCopy`: the
+    // -wal as it was before SQLite touched it, kept aside instead of the -wal.
+    bool SalvageDamaged(const WallTime& now, const std::string& reason,
+                        const std::filesystem::path* walCopy);
     void LogSqliteError(std::string_view what) const;
     void FinalizeAll();
 
     sqlite3* _db = nullptr;
+    Mode _mode = Mode::Closed;
     std::filesystem::path _path;
     std::filesystem::path _movedAside;
     std::unordered_map<std::string, CachedStatement> _statements;

@@ -2,11 +2,20 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/RowChecksum.h"
 #include "engine/time/Clock.h"
 
 namespace vc::engine {
 
 using StepResult = Database::Statement::StepResult;
+
+namespace {
+
+std::int64_t DocumentChecksum(std::string_view id, int formatVersion, std::string_view body) {
+    return RowChecksum({id, std::to_string(formatVersion), body});
+}
+
+}  // namespace
 
 SaveFile::SaveFile(Database& database, const Clock& clock) : _database(&database), _clock(&clock) {
     CreateSchema();
@@ -17,12 +26,57 @@ void SaveFile::CreateSchema() {
         Log::Error("SaveFile: database not open, documents will not be kept");
         return;
     }
+    if (!_database->IsWritable()) {
+        return;
+    }
     _database->Execute(
         "CREATE TABLE IF NOT EXISTS documents("
         "revision INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL, "
         "format_version INTEGER NOT NULL, saved_at TEXT NOT NULL, body TEXT NOT NULL, "
-        "unreadable TEXT);"
+        "unreadable TEXT, checksum INTEGER);"
         "CREATE INDEX IF NOT EXISTS documents_by_id ON documents(id, revision);");
+    SignOlderVersions();
+}
+
+void SaveFile::SignOlderVersions() {
+    bool signedRows = false;
+    auto columns = _database->Prepare("SELECT name FROM pragma_table_info('documents')");
+    while (columns && columns.Step() == StepResult::Row) {
+        signedRows = signedRows || columns.ColumnText(0) == "checksum";
+    }
+    columns = {};
+    if (signedRows) {
+        return;
+    }
+    // A save from before versions were signed: sign what it holds once.
+    _database->InTransaction([&] {
+        if (!_database->Execute("ALTER TABLE documents ADD COLUMN checksum INTEGER")) {
+            return false;
+        }
+        auto query = _database->Prepare("SELECT revision, id, format_version, body FROM documents");
+        std::vector<std::pair<std::int64_t, std::int64_t>> sums;
+        while (query && query.Step() == StepResult::Row) {
+            sums.emplace_back(
+                query.ColumnInt(0),
+                DocumentChecksum(query.ColumnText(1), static_cast<int>(query.ColumnInt(2)),
+                                 query.ColumnText(3)));
+        }
+        query = {};
+        for (const auto& [revision, sum] : sums) {
+            auto update =
+                _database->Prepare("UPDATE documents SET checksum = ?1 WHERE revision = ?2");
+            if (!update) {
+                return false;
+            }
+            update.BindInt(1, sum);
+            update.BindInt(2, revision);
+            if (!update.Run()) {
+                return false;
+            }
+        }
+        Log::Info("SaveFile: signed " + std::to_string(sums.size()) + " stored versions");
+        return true;
+    });
 }
 
 bool SaveFile::Exists(std::string_view id) const {
@@ -43,15 +97,26 @@ std::vector<StoredDocument> SaveFile::Versions(std::string_view id) const {
         return versions;
     }
     auto query = _database->Prepare(
-        "SELECT revision, format_version, saved_at, body, unreadable FROM documents "
+        "SELECT revision, format_version, saved_at, body, unreadable, checksum FROM documents "
         "WHERE id = ?1 ORDER BY revision DESC");
+    if (!query) {
+        // A read-only save from before versions were signed.
+        query = _database->Prepare(
+            "SELECT revision, format_version, saved_at, body, unreadable, NULL FROM documents "
+            "WHERE id = ?1 ORDER BY revision DESC");
+    }
     if (!query) {
         return versions;
     }
     query.BindText(1, id);
     while (query.Step() == StepResult::Row) {
-        versions.push_back({query.ColumnInt(0), static_cast<int>(query.ColumnInt(1)),
-                            query.ColumnText(2), query.ColumnText(3), query.ColumnText(4)});
+        StoredDocument version{query.ColumnInt(0),  static_cast<int>(query.ColumnInt(1)),
+                               query.ColumnText(2), query.ColumnText(3),
+                               query.ColumnText(4), std::nullopt};
+        if (!query.ColumnIsNull(5)) {
+            version.checksum = query.ColumnInt(5);
+        }
+        versions.push_back(std::move(version));
     }
     return versions;
 }
@@ -69,7 +134,11 @@ SaveFile::LoadResult SaveFile::Load(std::string_view id, const Validator& accept
             continue;
         }
         std::string reason;
-        if (accept(version, reason)) {
+        // Damage that leaves the body parseable is caught by its checksum.
+        if (version.checksum &&
+            *version.checksum != DocumentChecksum(id, version.formatVersion, version.text)) {
+            reason = "checksum mismatch, the stored text is damaged";
+        } else if (accept(version, reason)) {
             if (version.revision != newest) {
                 Log::Warning("SaveFile: loaded '" + name + "' from revision " +
                              std::to_string(version.revision) + " saved at " + version.savedAt +
@@ -92,6 +161,9 @@ SaveFile::LoadResult SaveFile::Load(std::string_view id, const Validator& accept
 }
 
 bool SaveFile::MarkUnreadable(std::int64_t revision, const std::string& reason) {
+    if (!_database->IsWritable()) {
+        return false;
+    }
     auto query = _database->Prepare("UPDATE documents SET unreadable = ?1 WHERE revision = ?2");
     if (!query) {
         return false;
@@ -106,10 +178,14 @@ bool SaveFile::Save(std::string_view id, std::string_view text, int formatVersio
         Log::Error("SaveFile: database not open, '" + std::string(id) + "' not saved");
         return false;
     }
+    if (!_database->IsWritable()) {
+        return false;  // a read-only save: said once when it was opened
+    }
     const std::string savedAt = _clock->Now().ToIso8601();
     bool saved = _database->InTransaction([&] {
         auto insert = _database->Prepare(
-            "INSERT INTO documents(id, format_version, saved_at, body) VALUES(?1, ?2, ?3, ?4)");
+            "INSERT INTO documents(id, format_version, saved_at, body, checksum) "
+            "VALUES(?1, ?2, ?3, ?4, ?5)");
         if (!insert) {
             return false;
         }
@@ -117,6 +193,7 @@ bool SaveFile::Save(std::string_view id, std::string_view text, int formatVersio
         insert.BindInt(2, formatVersion);
         insert.BindText(3, savedAt);
         insert.BindText(4, text);
+        insert.BindInt(5, DocumentChecksum(id, formatVersion, text));
         if (!insert.Run()) {
             return false;
         }

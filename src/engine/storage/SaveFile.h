@@ -18,7 +18,8 @@ struct StoredDocument {
     int formatVersion = 0;
     std::string savedAt;  // ISO 8601 with offset
     std::string text;
-    std::string unreadableReason;  // empty unless a load rejected this version
+    std::string unreadableReason;          // empty unless a load rejected this version
+    std::optional<std::int64_t> checksum;  // none for a version stored before versions were signed
 };
 
 // Documents by identifier over the documents table. Every Save appends a version; the newest
@@ -54,6 +55,7 @@ public:
 
 private:
     void CreateSchema();
+    void SignOlderVersions();
     bool MarkUnreadable(std::int64_t revision, const std::string& reason);
 
     Database* _database;

@@ -5,13 +5,16 @@
 #include <type_traits>
 
 #include "engine/format/ValidUtf8.h"
+#include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/InvariantNumber.h"
 #include "engine/storage/LegacyDateTime.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "game/Data/PlayerDataSerializer.h"
+#include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/Utils/RewardCalculator.h"
 
 namespace vc {
@@ -73,14 +76,44 @@ void DataManager::Awake() {
 void DataManager::Start() {
     LoadPlayerData();
     _isDataLoaded = true;
+    _lastBalanceWrite = FrameTime();
     DataLoadAction.Invoke();
+    ShowStorageNotice();
 }
 
 void DataManager::OnApplicationPause(bool /*paused*/) {
+    WriteBalances();
     if (Engine().clock == nullptr) {
         return;
     }
     SaveLastExit(Engine().clock->Now().ToIso8601());
+}
+
+void DataManager::OnDestroy() {
+    WriteBalances();
+}
+
+void DataManager::ShowStorageNotice() {
+    if (Engine().prefs == nullptr) {
+        return;
+    }
+    const engine::Database::Mode mode = Engine().prefs->Storage().StorageMode();
+    if (mode != engine::Database::Mode::ReadOnly && mode != engine::Database::Mode::Memory) {
+        return;
+    }
+    const std::string_view key =
+        mode == engine::Database::Mode::ReadOnly ? kStorageReadOnlyKey : kStorageMemoryOnlyKey;
+    Log::Warning("DataManager: " + std::string(key) + ", progress of this run will not be kept");
+    PopUpUniversal* popUps = PopUpUniversal::Instance();
+    if (popUps == nullptr) {
+        return;
+    }
+    const engine::Localization* localization = Engine().localization;
+    popUps->OpenPopUp(
+        PopUpEnum::Toaster, {},
+        {PopUpInfoBucket(PopUpTextEnum::MainInfo,
+                         localization != nullptr ? localization->Localize(key) : std::string(key))},
+        1.0f, "lock");
 }
 
 void DataManager::LoadPlayerData() {
@@ -144,20 +177,71 @@ void DataManager::BuildFirstRunDocument() {
 
 // ---- Preference helpers -------------------------------------------------------------------
 
-double DataManager::ReadBalance(std::string_view key) const {
-    std::string text = Engine().prefs->GetString(key, "0");
-    if (auto value = engine::InvariantNumber::ParseStored(text)) {
-        return *value;
+namespace {
+
+std::optional<double> GoodBalance(const std::optional<std::string>& text) {
+    if (!text) {
+        return std::nullopt;
     }
-    Log::Error("DataManager: unreadable value \"" + text + "\" under " + std::string(key) +
-               ", read as 0");
-    return 0.0;
+    std::optional<double> value = engine::InvariantNumber::ParseStored(*text);
+    if (!value || !std::isfinite(*value) || *value < 0.0) {
+        return std::nullopt;
+    }
+    return value;
 }
 
-void DataManager::WriteBalance(std::string_view key, double value) {
-    if (Engine().prefs != nullptr) {
-        Engine().prefs->SetString(key, engine::InvariantNumber::ToText(value));
+}  // namespace
+
+double DataManager::ReadBalance(std::string_view key) {
+    engine::PreferenceStore& prefs = *Engine().prefs;
+    if (!prefs.HasKey(key)) {
+        return 0.0;
     }
+    const std::optional<std::string> text = prefs.FindString(key);
+    if (std::optional<double> value = GoodBalance(text)) {
+        return *value;
+    }
+    const std::optional<double> previous = GoodBalance(prefs.GetPreviousString(key));
+    const double healed = previous.value_or(0.0);
+    const std::string healedText = engine::InvariantNumber::ToText(healed);
+    Log::Error("DataManager: damaged balance \"" + text.value_or("(not text)") + "\" under " +
+               std::string(key) + ", healed to " + healedText +
+               (previous ? " (the value before its last write)" : ""));
+    prefs.RepairString(key, healedText);
+    return healed;
+}
+
+double DataManager::FrameTime() const {
+    return Engine().clock != nullptr ? Engine().clock->UnscaledTime() : 0.0;
+}
+
+void DataManager::WriteBalances() {
+    if (_unwrittenBalances == 0) {
+        return;
+    }
+    const auto bit = [this](CurrencyEnum c) {
+        return (_unwrittenBalances & (1u << EnumToInt(c))) != 0;
+    };
+    std::vector<std::pair<std::string, std::string>> texts;
+    if (bit(CurrencyEnum::Soft)) {
+        // Soft and total views always together, so that a crash cannot leave them apart.
+        texts.emplace_back(kSoftCurrencyKey, engine::InvariantNumber::ToText(_softCurrency));
+        texts.emplace_back(kTotalViewsKey, engine::InvariantNumber::ToText(_totalViews));
+    }
+    if (bit(CurrencyEnum::Hard)) {
+        texts.emplace_back(kHardCurrencyKey, engine::InvariantNumber::ToText(_hardCurrency));
+    }
+    if (bit(CurrencyEnum::Subcrisbers)) {
+        texts.emplace_back(kSubscribersCurrencyKey,
+                           engine::InvariantNumber::ToText(_subscribersCurrency));
+    }
+    _unwrittenBalances = 0;
+    _lastBalanceWrite = FrameTime();
+    if (Engine().prefs == nullptr) {
+        return;
+    }
+    std::vector<std::pair<std::string_view, std::string_view>> values(texts.begin(), texts.end());
+    Engine().prefs->SetStrings(values);
 }
 
 void DataManager::WriteInt(std::string_view key, int value) {
@@ -195,33 +279,46 @@ void DataManager::SaveData() {
 
 // ---- Currencies ---------------------------------------------------------------------------
 
+bool DataManager::ApplyToBalance(double ammount, CurrencyEnum currency, bool countsViews) {
+    switch (currency) {
+        case CurrencyEnum::Subcrisbers:
+            _subscribersCurrency += ammount;
+            break;
+        case CurrencyEnum::Hard:
+            _hardCurrency += ammount;
+            break;
+        case CurrencyEnum::Soft:
+            _softCurrency += ammount;
+            if (countsViews) {
+                _totalViews += ammount;
+            }
+            break;
+        default:
+            return false;
+    }
+    _unwrittenBalances |= 1u << EnumToInt(currency);
+    return true;
+}
+
 void DataManager::AddCurrecy(double ammount, CurrencyEnum currency) {
     // A non-finite amount would poison the stored balance for good.
     if (!std::isfinite(ammount)) {
         Log::Error("AddCurrecy: ignored non-finite amount for " + EnumName(currency));
         return;
     }
-    switch (currency) {
-        case CurrencyEnum::Subcrisbers:
-            _subscribersCurrency += ammount;
-            WriteBalance(kSubscribersCurrencyKey, _subscribersCurrency);
-            break;
-        case CurrencyEnum::Hard:
-            _hardCurrency += ammount;
-            WriteBalance(kHardCurrencyKey, _hardCurrency);
-            break;
-        case CurrencyEnum::Soft:
-            _softCurrency += ammount;
-            _totalViews += ammount;
-            // One transaction, so that a crash cannot leave the two apart.
-            if (Engine().prefs != nullptr) {
-                const std::string soft = engine::InvariantNumber::ToText(_softCurrency);
-                const std::string views = engine::InvariantNumber::ToText(_totalViews);
-                Engine().prefs->SetStrings({{kSoftCurrencyKey, soft}, {kTotalViewsKey, views}});
-            }
-            break;
-        default:
-            break;
+    ApplyToBalance(ammount, currency, true);
+    WriteBalances();
+    CurrencyUpdateAction.Invoke(currency);
+}
+
+void DataManager::AccrueCurrency(double ammount, CurrencyEnum currency) {
+    if (!std::isfinite(ammount)) {
+        Log::Error("AccrueCurrency: ignored non-finite amount for " + EnumName(currency));
+        return;
+    }
+    ApplyToBalance(ammount, currency, true);
+    if (FrameTime() - _lastBalanceWrite >= kAccrualWriteInterval) {
+        WriteBalances();
     }
     CurrencyUpdateAction.Invoke(currency);
 }
@@ -231,23 +328,13 @@ void DataManager::SubstractCurrency(double ammount, CurrencyEnum currency) {
         Log::Error("SubstractCurrency: ignored non-finite amount for " + EnumName(currency));
         return;
     }
-    switch (currency) {
-        case CurrencyEnum::Subcrisbers:
-            _subscribersCurrency -= ammount;
-            WriteBalance(kSubscribersCurrencyKey, _subscribersCurrency);
-            break;
-        case CurrencyEnum::Hard:
-            _hardCurrency -= ammount;
-            WriteBalance(kHardCurrencyKey, _hardCurrency);
-            AchievementNotificationAction.Invoke(AchievementEventEnum::SpendHard);
-            break;
-        case CurrencyEnum::Soft:
-            _softCurrency -= ammount;
-            WriteBalance(kSoftCurrencyKey, _softCurrency);
-            AchievementNotificationAction.Invoke(AchievementEventEnum::SpendSoft);
-            break;
-        default:
-            break;
+    // Spending does not take views away.
+    ApplyToBalance(-ammount, currency, false);
+    WriteBalances();
+    if (currency == CurrencyEnum::Hard) {
+        AchievementNotificationAction.Invoke(AchievementEventEnum::SpendHard);
+    } else if (currency == CurrencyEnum::Soft) {
+        AchievementNotificationAction.Invoke(AchievementEventEnum::SpendSoft);
     }
     CurrencyUpdateAction.Invoke(currency);
 }

@@ -27,8 +27,9 @@
 namespace vc {
 
 // The single owner of the player's progress. Scalars live in the preference store, one key
-// each, written when they change; the collections live in the player document, written by
-// the operations that save. Reads its scalars in Awake and loads the document in Start.
+// each, written when they change (the idle income alone is written behind, see
+// AccrueCurrency); the collections live in the player document, written by the operations
+// that save. Reads its scalars in Awake and loads the document in Start.
 class DataManager final : public engine::Component, public IAchievementNotificationable {
 public:
     static constexpr std::string_view kPlayerDataId = "playerData";
@@ -53,6 +54,11 @@ public:
     static constexpr std::string_view kCollabBloggerKey = "collabBloggerSaveKey";
     static constexpr std::string_view kDefaultChannelName = "Your new Channel";
     static constexpr std::size_t kMaxRelevantVideos = 10;
+    // Income accrued by the idle timer is written at most this often (seconds of frame time);
+    // a hard kill loses at most that much of it.
+    static constexpr double kAccrualWriteInterval = 5.0;
+    static constexpr std::string_view kStorageReadOnlyKey = "Storage.ReadOnly";
+    static constexpr std::string_view kStorageMemoryOnlyKey = "Storage.MemoryOnly";
 
     // Events.
     engine::Action<> DataLoadAction;
@@ -66,6 +72,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     // Preference-store values.
     const std::string& ChannelName() const { return _channelName; }
@@ -137,6 +144,12 @@ public:
     void SaveData();
     void AddCurrecy(double ammount, CurrencyEnum currency);
     void SubstractCurrency(double ammount, CurrencyEnum currency);
+    // Passive income: changes the balance like AddCurrecy and raises the same event, but the
+    // balances are written behind, at most every kAccrualWriteInterval seconds of frame time,
+    // and at once by the next AddCurrecy, SubstractCurrency, pause or quit.
+    void AccrueCurrency(double ammount, CurrencyEnum currency);
+    // Writes the balances changed since the last write, in one transaction.
+    void WriteBalances();
     bool CheckCurrencyAvailability(double ammount, CurrencyEnum currency);
     void CompleteRecordVideo(int lifeTime);
     void SaveRelevantVideos(std::vector<RelevantVideoData> list);
@@ -187,8 +200,14 @@ public:
 private:
     void LoadPlayerData();
     void BuildFirstRunDocument();
-    double ReadBalance(std::string_view key) const;
-    void WriteBalance(std::string_view key, double value);
+    // The stored balance; a damaged one (not a number, not finite, negative) is replaced by
+    // the value the key held before, else 0, and written back.
+    double ReadBalance(std::string_view key);
+    // Changes the balance in memory and marks it for the next WriteBalances; false for a
+    // currency without a balance.
+    bool ApplyToBalance(double ammount, CurrencyEnum currency, bool countsViews);
+    double FrameTime() const;
+    void ShowStorageNotice();
     void WriteInt(std::string_view key, int value);
     // Sets the field and writes it to its key.
     template <typename T>
@@ -218,6 +237,10 @@ private:
     std::int32_t _totalRecordedVideos = 1;
     bool _isCollaboration = false;
     BloggersEnum _collabBlogger = BloggersEnum::Vexo;
+
+    // Balances changed in memory but not yet written, one bit per CurrencyEnum member.
+    unsigned _unwrittenBalances = 0;
+    double _lastBalanceWrite = 0.0;
 
     double _currencyDifference = 0.0;
     CurrencyEnum _currencyDifferenceEnum = CurrencyEnum::None;

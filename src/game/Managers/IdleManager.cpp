@@ -144,11 +144,12 @@ engine::Routine IdleManager::IdleTimer() {
     float subscribers = 0.0f;
     while (true) {
         co_await engine::WaitForSeconds(_idleDelay);
-        _dataManager->AddCurrecy(_totalAccrual, CurrencyEnum::Soft);
+        // Written behind: a write every second was most of an idle frame's cost.
+        _dataManager->AccrueCurrency(_totalAccrual, CurrencyEnum::Soft);
         subscribers = subscribers + static_cast<float>(SubscribersFor(_totalAccrual));
         if (subscribers >= 1.0f) {
             // Whole subscribers only; the fraction is dropped, not carried.
-            _dataManager->AddCurrecy(std::floor(subscribers), CurrencyEnum::Subcrisbers);
+            _dataManager->AccrueCurrency(std::floor(subscribers), CurrencyEnum::Subcrisbers);
             subscribers = 0.0f;
         }
     }
