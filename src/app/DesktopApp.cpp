@@ -8,10 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppControl.h"
 #include "app/DevOverlay.h"
 #include "app/EngineServices.h"
 #include "app/HeadlessDriver.h"
 #include "app/ServicesFrom.h"
+#include "app/StorageChange.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/assets/Theme.h"
 #include "engine/log/Log.h"
@@ -65,6 +67,59 @@ void DrawFrame(platform::Display& display, engine::UITree& ui, engine::DrawList&
     display.BeginFrame(look.theme.GetColor("letterbox"), look.theme.GetColor("background_top"));
     display.Render(list);
 }
+
+// One run of the game in the window: its services, the developer overlays and the scene. A
+// restart the game asks for (a pasted save, a reset) builds all three again.
+class DesktopSession {
+public:
+    DesktopSession(ServicesOptions options, platform::Display& display)
+        : _options(std::move(options)), _display(&display) {
+        Build();
+    }
+    ~DesktopSession() {
+        _scene.reset();
+        _overlay.reset();
+        _services.reset();
+    }
+
+    engine::UITree& Ui() const { return *_services->Context().ui; }
+    GameScene& Scene() const { return *_scene; }
+    DevOverlay& Overlay() const { return *_overlay; }
+    int TargetFrameRate() const { return _services->Context().options.targetFrameRate; }
+
+    // False when the game asked to quit.
+    bool HandleAppRequests() {
+        AppControl& control = _services->Control();
+        if (control.QuitRequested()) {
+            return false;
+        }
+        if (auto restart = control.TakeRestart()) {
+            _scene->ApplicationPause(true);
+            const engine::WallTime now = _services->Context().clock->Now();
+            _scene.reset();
+            _overlay.reset();
+            _services.reset();
+            ApplyStorageChange(_options.dataDir, *restart, now);
+            Build();
+        }
+        return true;
+    }
+
+private:
+    void Build() {
+        _services = std::make_unique<EngineServices>(_options);
+        _services->SetTextMeasurer(&_display->Measurer());
+        _overlay = std::make_unique<DevOverlay>(*_services->Context().ui);
+        _scene = std::make_unique<GameScene>(_services->Context());
+        _scene->Begin();
+    }
+
+    ServicesOptions _options;
+    platform::Display* _display;
+    std::unique_ptr<EngineServices> _services;
+    std::unique_ptr<DevOverlay> _overlay;
+    std::unique_ptr<GameScene> _scene;
+};
 
 // Feeds one frame's input to the UI; false when the player asked to quit.
 bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree& ui,
@@ -132,14 +187,8 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     }
     ServicesOptions servicesOptions = ServicesFrom(options, dataDir);
     servicesOptions.deviceAudio = true;
-    EngineServices services(servicesOptions);
-    services.SetTextMeasurer(&display->Measurer());
-    engine::EngineContext& engine = services.Context();
-    engine::UITree& ui = *engine.ui;
-    DevOverlay overlay(ui);
-
-    GameScene scene(engine);
-    scene.Begin();
+    servicesOptions.desktop = true;
+    DesktopSession session(servicesOptions, *display);
 
     engine::DrawList list;
     std::vector<platform::InputEvent> events;
@@ -152,11 +201,12 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
         last = frameStart;
         events.clear();
         display->PollEvents(events);
-        running = HandleInput(events, ui, scene, overlay);
+        engine::UITree& ui = session.Ui();
+        running = HandleInput(events, ui, session.Scene(), session.Overlay());
         display->SetTextInputActive(ui.FocusedInputField() != nullptr);
 
-        scene.Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
-        overlay.Frame(dt);
+        session.Scene().Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
+        session.Overlay().Frame(dt);
         DrawFrame(*display, ui, list, look);
         display->Present();
         if (first) {
@@ -165,15 +215,16 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
             engine::Log::Info("First frame presented " + std::to_string(ms.count()) +
                               " ms after start");
         }
+        running = running && session.HandleAppRequests();
         // Vsync usually paces the loop; this holds the target rate where it does not.
-        int target = engine.options.targetFrameRate > 0 ? engine.options.targetFrameRate : 60;
+        int target = session.TargetFrameRate() > 0 ? session.TargetFrameRate() : 60;
         auto frameEnd = frameStart + std::chrono::microseconds(1000000 / target);
         if (SteadyClock::now() < frameEnd) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
     // Quitting is a pause as far as the game is concerned: the last exit is written.
-    scene.ApplicationPause(true);
+    session.Scene().ApplicationPause(true);
     engine::Log::Info("Viewcount closed");
     return 0;
 }

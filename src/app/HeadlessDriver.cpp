@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/AppControl.h"
 #include "app/StateReport.h"
+#include "app/StorageChange.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UITree.h"
@@ -59,6 +61,22 @@ void HeadlessDriver::Restart(double secondsAway) {
     Boot();
 }
 
+bool HeadlessDriver::HandleAppRequests() {
+    AppControl& control = _services->Control();
+    if (control.QuitRequested()) {
+        return true;
+    }
+    if (auto restart = control.TakeRestart()) {
+        _scene->ApplicationPause(true);
+        engine::WallTime now = _services->Manual()->Now();
+        Shutdown();
+        ApplyStorageChange(_options.dataDir, *restart, now);
+        _options.manualStart = now;
+        Boot();
+    }
+    return false;
+}
+
 std::string HeadlessDriver::State() const {
     return StateReport::Build(*_scene);
 }
@@ -70,7 +88,11 @@ std::string HeadlessDriver::Execute(const std::string& line, bool& quit) {
         engine::Log::Warning("Driver: " + error);
         return nlohmann::json{{"error", error}}.dump();
     }
-    return RunCommand(*command, quit);
+    std::string output = RunCommand(*command, quit);
+    if (HandleAppRequests()) {
+        quit = true;
+    }
+    return output;
 }
 
 std::string HeadlessDriver::RunCommand(const DriverCommand& command, bool& quit) {

@@ -60,6 +60,7 @@ void DriverFixture::TapNow(std::string_view path) {
 
 std::vector<std::string> DriverFixture::SetUpAccountScript(const std::string& channelName) {
     return {
+        "tap PrivacyPolicy/Card/Accept",
         "tap AccountSettings/StartPage/Start",
         "type AccountSettings/NamePage/Card/ChannelInput " + channelName,
         "tap AccountSettings/Navigation/Next",
