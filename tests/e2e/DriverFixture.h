@@ -36,6 +36,8 @@ inline bool Lists(const nlohmann::json& list, std::string_view item) {
 class DriverFixture {
 public:
     DriverFixture();
+    // With web addresses set as on the command line (NAME=URL).
+    explicit DriverFixture(const std::vector<std::string>& links);
     ~DriverFixture();
 
     app::HeadlessDriver& Driver() { return *_driver; }

@@ -22,9 +22,8 @@ void PushNotificationManager::Awake() {
         prefs->SetInt(kEnableKey, 1);
     }
     _isPushNotificationsEnable = prefs->GetInt(kEnableKey, 1) == 1;
-}
-
-void PushNotificationManager::Start() {
+    // Before any scene-start step: a returning player's account is ready during the player
+    // state's start, and its reminders must not be cancelled after they were scheduled.
     if (_isPushNotificationsEnable) {
         CancelAll();
     }

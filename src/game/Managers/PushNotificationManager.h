@@ -22,10 +22,9 @@ public:
     static constexpr std::string_view kLargeIcon = "daily_reward_icon_large";
     static constexpr std::string_view kTitleKey = "Push.Title";
 
-    // Reminders are on unless the player turned them off in the settings (stored 0).
+    // Reminders are on unless the player turned them off in the settings (stored 0); cancels
+    // every reminder scheduled or shown before this start.
     void Awake() override;
-    // Cancels every reminder scheduled or shown before this start.
-    void Start() override;
 
     bool IsPushNotificationsEnable() const { return _isPushNotificationsEnable; }
     // The settings switch: off cancels every reminder; on schedules the two return reminders.
