@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/AppControl.h"
+#include "app/DevConsole.h"
 #include "app/DevOverlay.h"
 #include "app/EngineServices.h"
 #include "app/HeadlessDriver.h"
 #include "app/ServicesFrom.h"
+#include "app/StateReport.h"
 #include "app/StorageChange.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/assets/Theme.h"
@@ -78,6 +80,7 @@ public:
     }
     ~DesktopSession() {
         _scene.reset();
+        _console.reset();
         _overlay.reset();
         _services.reset();
     }
@@ -85,6 +88,7 @@ public:
     engine::UITree& Ui() const { return *_services->Context().ui; }
     GameScene& Scene() const { return *_scene; }
     DevOverlay& Overlay() const { return *_overlay; }
+    DevConsole& Console() const { return *_console; }
     int TargetFrameRate() const { return _services->Context().options.targetFrameRate; }
 
     // False when the game asked to quit.
@@ -97,6 +101,7 @@ public:
             _scene->ApplicationPause(true);
             const engine::WallTime now = _services->Context().clock->Now();
             _scene.reset();
+            _console.reset();
             _overlay.reset();
             _services.reset();
             ApplyStorageChange(_options.dataDir, *restart, now);
@@ -112,18 +117,40 @@ private:
         _overlay = std::make_unique<DevOverlay>(*_services->Context().ui);
         _scene = std::make_unique<GameScene>(_services->Context());
         _scene->Begin();
+        _console = std::make_unique<DevConsole>(*_services->Context().ui, ConsoleHost());
+    }
+
+    ConsoleCommands::Host ConsoleHost() {
+        ConsoleCommands::Host host;
+        host.scene = [this]() -> GameScene& { return *_scene; };
+        host.advance = [this](double seconds) {
+            const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+            for (long long i = 0; i < frames; ++i) {
+                _scene->Step(1.0f / 60.0f);
+            }
+        };
+        host.away = [this](double seconds) {
+            _scene->ApplicationPause(true);
+            if (auto* clock = dynamic_cast<engine::RealClock*>(_services->Context().clock)) {
+                clock->AdvanceWall(seconds);
+            }
+            _scene->ApplicationPause(false);
+        };
+        host.state = [this] { return StateReport::Build(*_scene); };
+        return host;
     }
 
     ServicesOptions _options;
     platform::Display* _display;
     std::unique_ptr<EngineServices> _services;
     std::unique_ptr<DevOverlay> _overlay;
+    std::unique_ptr<DevConsole> _console;
     std::unique_ptr<GameScene> _scene;
 };
 
 // Feeds one frame's input to the UI; false when the player asked to quit.
 bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree& ui,
-                 GameScene& scene, DevOverlay& overlay) {
+                 GameScene& scene, DevOverlay& overlay, DevConsole& console) {
     using T = platform::InputEventType;
     using platform::Key;
     for (const auto& e : events) {
@@ -151,6 +178,8 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
                     ui.KeyBackspace();
                 } else if (e.key == Key::Enter) {
                     ui.KeyEnter();
+                } else if (e.key == Key::Escape && !e.repeat && console.IsOpen()) {
+                    console.Toggle();
                 } else if (e.key == Key::Escape && !e.repeat) {
                     if (auto* panels = scene.Find<UIController>()) {
                         panels->CloseTopmostPanel();
@@ -159,6 +188,8 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
                     overlay.ToggleFrameStats();
                 } else if (e.key == Key::F2 && !e.repeat) {
                     overlay.ToggleLog();
+                } else if (e.key == Key::F3 && !e.repeat) {
+                    console.Toggle();
                 }
                 break;
             case T::FocusLost:
@@ -202,7 +233,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
         events.clear();
         display->PollEvents(events);
         engine::UITree& ui = session.Ui();
-        running = HandleInput(events, ui, session.Scene(), session.Overlay());
+        running = HandleInput(events, ui, session.Scene(), session.Overlay(), session.Console());
         display->SetTextInputActive(ui.FocusedInputField() != nullptr);
 
         session.Scene().Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
