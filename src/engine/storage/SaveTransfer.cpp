@@ -102,8 +102,9 @@ bool WritePreferences(Database& db, const json& list) {
     if (!db.Execute("DELETE FROM preferences")) {
         return false;
     }
-    auto insert = db.Prepare("INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)");
     for (const json& p : list) {
+        // Prepared once and cached; a fresh handle per row is reset for new values.
+        auto insert = db.Prepare("INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)");
         if (!insert) {
             return false;
         }
@@ -141,11 +142,13 @@ std::string SaveTransfer::Export(const WallTime& now, bool oneLine) const {
         Log::Error("Save export: the save database is not open");
         return {};
     }
-    json save = {{"format", kFormat},
-                 {"version", kVersion},
-                 {"exportedAt", now.ToIso8601()},
-                 {"preferences", Preferences(*_database)},
-                 {"documents", Documents(*_database, now)}};
+    // The format and version lead, so that even a cut-off save says what it was.
+    nlohmann::ordered_json save;
+    save["format"] = kFormat;
+    save["version"] = kVersion;
+    save["exportedAt"] = now.ToIso8601();
+    save["preferences"] = Preferences(*_database);
+    save["documents"] = Documents(*_database, now);
     return oneLine ? save.dump() : save.dump(2) + "\n";
 }
 
@@ -159,7 +162,9 @@ bool SaveTransfer::Validate(std::string_view text, std::string& reason) const {
     _lastProblem = Problem::None;
     const json save = json::parse(text, nullptr, false);
     if (save.is_discarded()) {
-        if (text.find("\"" + std::string(kFormat) + "\"") != std::string_view::npos) {
+        const auto start = text.find_first_not_of(" \t\r\n");
+        if (start != std::string_view::npos && text[start] == '{' &&
+            text.find("\"" + std::string(kFormat) + "\"") != std::string_view::npos) {
             return Refuse(Problem::Truncated, "the save is truncated or damaged", reason);
         }
         return Refuse(Problem::NotJson, "this is not a Viewcount save (not JSON)", reason);
