@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -51,7 +52,8 @@ int RunSimulateCommand(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random number generator");
     cli.add_option("--sample", options.sampleSeconds, "Game seconds between timeline rows")
         ->check(CLI::Range(1.0, 86400.0));
-    cli.add_option("--frame", options.frameSeconds, "Game seconds per frame (0.02 to 0.5)")
+    cli.add_option("--frame", options.frameSeconds,
+                   "Game seconds per frame, 0.02 to 0.5 (default 0.2)")
         ->check(CLI::Range(0.02, 0.5));
     cli.add_flag("--quiet", quiet, "No progress on the terminal");
     int exitCode = 0;
@@ -65,8 +67,15 @@ int RunSimulateCommand(int argc, char** argv) {
         std::cerr << "viewcount simulate: cannot create the folder '" << out << "'\n";
         return 2;
     }
-    options.dataDir = (std::filesystem::path(out) / "save").string();
+    // The game saves often; a memory-backed folder keeps the disk out of the measurement, and
+    // the save is copied next to the report afterwards.
+    const std::filesystem::path memory = std::filesystem::is_directory("/dev/shm", ec)
+                                             ? std::filesystem::path("/dev/shm")
+                                             : std::filesystem::temp_directory_path(ec);
+    const std::filesystem::path saveDir = std::filesystem::path(out) / "save";
+    options.dataDir = (memory / ("viewcount-simulate-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(options.dataDir, ec);
+    std::filesystem::remove_all(saveDir, ec);
     engine::LogOptions log;
     log.filePath = (std::filesystem::path(out) / "simulation.log").string();
     log.console = false;
@@ -81,6 +90,8 @@ int RunSimulateCommand(int argc, char** argv) {
         }
     };
     const SimulationResult result = RunSimulation(options, progress);
+    std::filesystem::copy(options.dataDir, saveDir, std::filesystem::copy_options::recursive, ec);
+    std::filesystem::remove_all(options.dataDir, ec);
     if (!result.problem.empty()) {
         std::cerr << "viewcount simulate: the scripted player could not start: " << result.problem
                   << "\n";

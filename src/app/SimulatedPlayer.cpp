@@ -24,6 +24,8 @@ constexpr const char* kCollect = "VideoEndPanel/Card/CollectButton";
 constexpr const char* kTapButton = "MainScreen/TapArea/TapButton";
 constexpr const char* kDeclineRating = "RateUs/Card/Decline";
 constexpr double kShoppingEvery = 5.0;
+// While the game lists nothing to buy, looking is rarer: reading the state is the costly part.
+constexpr double kWindowShoppingEvery = 60.0;
 
 const char* const kSetUp[] = {
     "tap PrivacyPolicy/Card/Accept",
@@ -139,12 +141,12 @@ void SimulatedPlayer::StartVideo() {
     }
 }
 
-void SimulatedPlayer::BuyCheapest() {
+bool SimulatedPlayer::BuyCheapest() {
     const json state = json::parse(_driver->State(), nullptr, false);
     std::vector<Offer> offers;
     CollectOffers(state, offers);
     if (offers.empty()) {
-        return;
+        return false;
     }
     _purchasesListed = true;
     const Offer* cheapest = nullptr;
@@ -157,6 +159,7 @@ void SimulatedPlayer::BuyCheapest() {
     if (cheapest != nullptr) {
         Tap(cheapest->path);
     }
+    return true;
 }
 
 void SimulatedPlayer::Act(double now) {
@@ -185,8 +188,7 @@ void SimulatedPlayer::Act(double now) {
         return;
     }
     if (_options.strategy == SimulationStrategy::Greedy && now >= _nextShopping) {
-        _nextShopping = now + kShoppingEvery;
-        BuyCheapest();
+        _nextShopping = now + (BuyCheapest() ? kShoppingEvery : kWindowShoppingEvery);
         return;
     }
     if (now >= _nextVideoTry) {

@@ -35,7 +35,8 @@ private:
     bool Tap(const std::string& path);
     void AnswerPopUp();
     void StartVideo();
-    void BuyCheapest();
+    // False when the game lists nothing to buy.
+    bool BuyCheapest();
     std::string FirstPressable(const std::string& prefix, const std::string& suffix) const;
 
     HeadlessDriver* _driver;

@@ -23,7 +23,7 @@ struct SimulationOptions {
     std::string dataDir;  // a fresh folder for the simulated save
     std::uint64_t seed = 7;
     double sampleSeconds = 60.0;  // game time between timeline rows
-    float frameSeconds = 0.1f;    // one game frame; the fixed steps stay 0.02 s
+    float frameSeconds = 0.2f;    // one game frame; the fixed steps stay 0.02 s
     double tapsPerSecond = 3.0;   // while recording
 };
 
