@@ -97,6 +97,22 @@ TEST(RateUs, ComesEveryFifthVideoUntilAcceptedAndPaysOnce) {
     EXPECT_FALSE(game.HasPanel("RateUs"));
 }
 
+// Doubling the fifth video's reward with an advert leads to the offer too.
+TEST(RateUs, AlsoComesAfterADoubledReward) {
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
+    ASSERT_NO_FATAL_FAILURE(RecordUntil(game, 4));
+    ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
+    game.Driver().Advance(0.5);
+    ASSERT_NO_FATAL_FAILURE(game.Tap("BottomMenu/Skip"));
+    ASSERT_NO_FATAL_FAILURE(game.Tap("PopUps/Booster/Card/Buttons/AcceptWithAdWatch"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(DismissPopUps(game));
+    ASSERT_NO_FATAL_FAILURE(game.Tap("VideoEndPanel/Card/CollectAdsButton"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.HasPanel("RateUs"); }, 5.0));
+    EXPECT_EQ(game.Get<VideoEndPanel>().VideoCount(), 5);
+}
+
 // Without a store address to open the offer would be a dead end: it is never shown.
 TEST(RateUs, AStoreAddressThatIsNotHttpKeepsItAway) {
     for (const char* link :
