@@ -41,10 +41,10 @@ std::string Outcome(const engine::InputOutcome& outcome) {
 std::vector<std::string> ConsoleCommands::Help() {
     return {
         "advance S | away S | restart | state | tap PATH | type PATH TEXT | drag PATH DX DY",
-        "add soft|hard|subscribers N    give currency",
-        "room NAME                      open a room (LivingRoom, SportRoom, ...)",
-        "jump S                         move the wall clock S seconds (as if away)",
-        "reset yes                      back up the save and start over",
+        "add soft|hard|subscribers N: give currency",
+        "room NAME: open a room (LivingRoom, SportRoom, ...)",
+        "jump S: move the wall clock S seconds on (as if away)",
+        "reset yes: back the save up and start over",
     };
 }
 

@@ -12,6 +12,7 @@ const engine::Color kPanel{0.05f, 0.04f, 0.09f, 0.88f};
 const engine::Color kField{0.16f, 0.14f, 0.24f, 1.0f};
 const engine::Color kText{0.85f, 0.9f, 1.0f, 1.0f};
 const engine::Color kPrompt{0.6f, 1.0f, 0.6f, 1.0f};
+const engine::Color kHint{0.55f, 0.55f, 0.7f, 1.0f};
 }  // namespace
 
 DevConsole::DevConsole(engine::UITree& ui, ConsoleCommands::Host host)
@@ -42,6 +43,7 @@ void DevConsole::Build(engine::UIElement& root) {
     _output->SetFontSize(24.0f);
     _output->SetRichText(false);
     _output->SetColor(kText);
+    _output->SetAlignment(engine::TextAnchor::UpperLeft);
 
     auto& field = panel.CreateChild("Input");
     field.Transform().Place({0.5f, 0.0f}, {0.0f, 60.0f}, {1020.0f, 84.0f});
@@ -54,8 +56,18 @@ void DevConsole::Build(engine::UIElement& root) {
     shown.SetFontSize(30.0f);
     shown.SetRichText(false);
     shown.SetColor(kPrompt);
+    shown.SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto& hint = field.CreateChild("Placeholder");
+    hint.Transform().Stretch(18.0f, 0.0f, 18.0f, 0.0f);
+    auto& hintText = hint.Add<engine::Text>();
+    hintText.SetFontSize(30.0f);
+    hintText.SetRichText(false);
+    hintText.SetColor(kHint);
+    hintText.SetAlignment(engine::TextAnchor::MiddleLeft);
     _input = &field.Add<engine::InputField>();
     _input->SetTextElement(&text);
+    _input->SetPlaceholderElement(&hint);
+    _input->SetPlaceholder("a command, then Enter (help lists them)");
     _input->SetCharacterLimit(400);
     _subs.Add(_input->onEndEdit, [this](const std::string& line) { OnSubmit(line); });
 }

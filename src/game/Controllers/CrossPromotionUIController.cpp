@@ -84,8 +84,8 @@ void CrossPromotionUIController::BuildLayout() {
     }
     _root = root;
     _openAppLinkButton = root->Find("Button");
-    _currentAppIconImage = root->Find("Button/Current");
-    _nextAppIconImage = root->Find("Button/Next");
+    _currentAppIconImage = root->Find("Button/Mask/Current");
+    _nextAppIconImage = root->Find("Button/Mask/Next");
     if (localization != nullptr) {
         _subs.Add(localization->LanguageChanged,
                   [this, localization] { _layout.Relocalize(*localization); });
