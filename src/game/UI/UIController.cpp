@@ -299,8 +299,11 @@ void UIController::OnVideoEndConfirmed() {
 }
 
 bool UIController::IsRateUsDue() const {
-    return _videoEndPanel != nullptr && _videoEndPanel->VideoCount() % kRateUsEvery == 0 &&
-           Engine().prefs != nullptr && Engine().prefs->GetInt(kRateUsKey, 0) == 0;
+    const bool due = _videoEndPanel != nullptr &&
+                     _videoEndPanel->VideoCount() % kRateUsEvery == 0 &&
+                     Engine().prefs != nullptr && Engine().prefs->GetInt(kRateUsKey, 0) == 0;
+    // An offer that cannot open (no store address) takes the ordinary path.
+    return due && _rateUsUIController != nullptr && _rateUsUIController->IsRateUsReadyToOpen();
 }
 
 void UIController::OnVideoEndedWithInt() {
@@ -311,15 +314,12 @@ void UIController::OnVideoEndedWithInt() {
         _videoEndPanel->ShowVideoEndInterstitial();
         return;
     }
-    if (_rateUsUIController != nullptr && _rateUsUIController->IsRateUsReadyToOpen()) {
-        _rateUsUIController->OpenPanel();
-    }
+    _rateUsUIController->OpenPanel();
     _videoEndPanel->ClosePanelAfterCollect();
 }
 
 void UIController::OnVideoEndedWithReward() {
-    if (IsRateUsDue() && _rateUsUIController != nullptr &&
-        _rateUsUIController->IsRateUsReadyToOpen()) {
+    if (IsRateUsDue()) {
         _rateUsUIController->OpenPanel();
     }
 }

@@ -81,7 +81,8 @@ private:
     void OnVideoEndedWithInt();
     void OnVideoEndedWithReward();
     void SubscribeToDeviceServices();
-    // The video-end counter is a multiple of five and the player has not rated yet.
+    // The video-end counter is a multiple of five, the player has not rated yet and the offer
+    // can open.
     bool IsRateUsDue() const;
     // Builds the now current room, then runs `done`.
     void PrepareCurrentRoom(std::function<void()> done);
