@@ -149,8 +149,10 @@ EngineServices::EngineServices(const ServicesOptions& options)
     }
 
     o.notifications = std::make_unique<engine::StoredNotificationService>(o.database);
-    o.saves =
-        std::make_unique<engine::SaveTransfer>(o.database, o.database.FilePath().parent_path());
+    // Backups go next to the database in use (the fallback one when the data folder failed).
+    const std::filesystem::path inUse = o.database.FilePath().parent_path();
+    o.saves = std::make_unique<engine::SaveTransfer>(
+        o.database, inUse.empty() ? std::filesystem::path(_dataDir) : inUse);
     CheckPlayerDocuments(*o.saves);
     o.links.Load(engine::LinkSettings::DefaultPath());
     for (const std::string& link : options.links) {

@@ -1,5 +1,6 @@
 #include "game/UI/Panels/SettingsPanel.h"
 
+#include "engine/format/Format.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/services/ApplicationService.h"
@@ -185,8 +186,9 @@ void SettingsPanel::OnLanguageChanged() {
         }
     }
     if (auto* text = ComponentOf<engine::Text>(_changeLanguageText)) {
-        // "Settings.{0}" with the language's name.
-        const std::string key = "Settings." + std::string(engine::LanguageName(language));
+        const std::string key =
+            engine::Format::Composite(engine::Culture::Invariant(), kLanguageKey,
+                                      std::string(engine::LanguageName(language)));
         const engine::Localization* localization = Engine().localization;
         text->SetText(localization != nullptr ? localization->Localize(key) : key);
     }
