@@ -141,25 +141,28 @@ void SimulatedPlayer::StartVideo() {
     }
 }
 
-bool SimulatedPlayer::BuyCheapest() {
-    const json state = json::parse(_driver->State(), nullptr, false);
+std::string SimulatedPlayer::CheapestAffordable(const std::string& state, double soft,
+                                                bool& listed) {
     std::vector<Offer> offers;
-    CollectOffers(state, offers);
-    if (offers.empty()) {
-        return false;
-    }
-    _purchasesListed = true;
+    CollectOffers(json::parse(state, nullptr, false), offers);
+    listed = !offers.empty();
     const Offer* cheapest = nullptr;
     for (const Offer& offer : offers) {
-        if (offer.price <= _data->SoftCurrency() &&
-            (cheapest == nullptr || offer.price < cheapest->price)) {
+        if (offer.price <= soft && (cheapest == nullptr || offer.price < cheapest->price)) {
             cheapest = &offer;
         }
     }
-    if (cheapest != nullptr) {
-        Tap(cheapest->path);
+    return cheapest != nullptr ? cheapest->path : std::string();
+}
+
+bool SimulatedPlayer::BuyCheapest() {
+    bool listed = false;
+    const std::string path = CheapestAffordable(_driver->State(), _data->SoftCurrency(), listed);
+    _purchasesListed = _purchasesListed || listed;
+    if (!path.empty()) {
+        Tap(path);
     }
-    return true;
+    return listed;
 }
 
 void SimulatedPlayer::Act(double now) {

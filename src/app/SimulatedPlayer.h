@@ -31,6 +31,11 @@ public:
     // Rebinds to the current scene (after the driver rebuilt it).
     void Rebind();
 
+    // The button of the cheapest item a driver state lists for soft currency at or below
+    // `soft`: any object with a string "path" and a number "price" (and "currency" Soft or
+    // none). Empty when there is none; `listed` tells whether the state listed any item at all.
+    static std::string CheapestAffordable(const std::string& state, double soft, bool& listed);
+
 private:
     bool Tap(const std::string& path);
     void AnswerPopUp();
