@@ -25,6 +25,7 @@ namespace {
 constexpr float kFrame = vc::app::HeadlessDriver::kFrameDelta;
 
 const std::vector<std::string> kAccountSetup = {
+    "tap PrivacyPolicy/Card/Accept",
     "tap AccountSettings/StartPage/Start",
     "type AccountSettings/NamePage/Card/ChannelInput Cozy Corner",
     "tap AccountSettings/Navigation/Next",

@@ -9,6 +9,7 @@ PACKAGES=(
     libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
     libspdlog-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libnotify-dev xdg-utils
     libgl1-mesa-dri libegl-mesa0 xvfb python3 clang-format
 )
 

@@ -21,6 +21,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--remote-config", options.remoteConfigUrl,
                    "Balance configuration source: http(s):// or file:// URL (default: offline)");
     cli.add_option("--language", options.language, "Interface language (en, ru)");
+    cli.add_option("--link", options.links,
+                   "Set a web address the game opens, NAME=URL (http/https only); repeatable");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random number generator");
     cli.add_option("--width", options.width, "Window width in pixels")
         ->check(CLI::Range(180, 8192));

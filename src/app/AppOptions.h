@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vc::app {
 
@@ -15,6 +16,7 @@ struct AppOptions {
     std::string remoteConfigUrl;
     std::string language;  // empty: the saved or system language
     std::optional<std::uint64_t> seed;
+    std::vector<std::string> links;  // NAME=URL, over content/links.json
     bool verbose = false;
     int width = 540;
     int height = 960;

@@ -8,10 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppControl.h"
+#include "app/DevConsole.h"
 #include "app/DevOverlay.h"
 #include "app/EngineServices.h"
 #include "app/HeadlessDriver.h"
 #include "app/ServicesFrom.h"
+#include "app/StateReport.h"
+#include "app/StorageChange.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/assets/Theme.h"
 #include "engine/log/Log.h"
@@ -90,9 +94,88 @@ void DrawChangedFrame(platform::Display& display, engine::UITree& ui, engine::Dr
     }
 }
 
+// One run of the game in the window: its services, the developer overlays and the scene. A
+// restart the game asks for (a pasted save, a reset) builds all three again.
+class DesktopSession {
+public:
+    DesktopSession(ServicesOptions options, platform::Display& display)
+        : _options(std::move(options)), _display(&display) {
+        Build();
+    }
+    ~DesktopSession() {
+        _scene.reset();
+        _console.reset();
+        _overlay.reset();
+        _services.reset();
+    }
+
+    engine::UITree& Ui() const { return *_services->Context().ui; }
+    GameScene& Scene() const { return *_scene; }
+    DevOverlay& Overlay() const { return *_overlay; }
+    DevConsole& Console() const { return *_console; }
+    int TargetFrameRate() const { return _services->Context().options.targetFrameRate; }
+
+    // False when the game asked to quit.
+    bool HandleAppRequests() {
+        AppControl& control = _services->Control();
+        if (control.QuitRequested()) {
+            return false;
+        }
+        if (auto restart = control.TakeRestart()) {
+            _scene->ApplicationPause(true);
+            const engine::WallTime now = _services->Context().clock->Now();
+            _scene.reset();
+            _console.reset();
+            _overlay.reset();
+            _services.reset();
+            ApplyStorageChange(_options.dataDir, *restart, now);
+            Build();
+        }
+        return true;
+    }
+
+private:
+    void Build() {
+        _services = std::make_unique<EngineServices>(_options);
+        _services->SetTextMeasurer(&_display->Measurer());
+        _overlay = std::make_unique<DevOverlay>(*_services->Context().ui);
+        _scene = std::make_unique<GameScene>(_services->Context());
+        _scene->Begin();
+        _console = std::make_unique<DevConsole>(*_services->Context().ui, ConsoleHost());
+    }
+
+    ConsoleCommands::Host ConsoleHost() {
+        ConsoleCommands::Host host;
+        host.scene = [this]() -> GameScene& { return *_scene; };
+        host.advance = [this](double seconds) {
+            const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+            for (long long i = 0; i < frames; ++i) {
+                _scene->Step(1.0f / 60.0f);
+            }
+        };
+        host.away = [this](double seconds) {
+            _scene->ApplicationPause(true);
+            if (auto* clock = dynamic_cast<engine::RealClock*>(_services->Context().clock)) {
+                clock->AdvanceWall(seconds);
+            }
+            _scene->ApplicationPause(false);
+        };
+        host.state = [this] { return StateReport::Build(*_scene); };
+        return host;
+    }
+
+    ServicesOptions _options;
+    platform::Display* _display;
+    std::unique_ptr<EngineServices> _services;
+    std::unique_ptr<DevOverlay> _overlay;
+    std::unique_ptr<DevConsole> _console;
+    std::unique_ptr<GameScene> _scene;
+};
+
 // Feeds one frame's input to the UI; false when the player asked to quit.
 bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree& ui,
-                 GameScene& scene, DevOverlay& overlay, engine::RedrawTracker& redraw) {
+                 GameScene& scene, DevOverlay& overlay, DevConsole& console,
+                 engine::RedrawTracker& redraw) {
     using T = platform::InputEventType;
     using platform::Key;
     for (const auto& e : events) {
@@ -120,6 +203,8 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
                     ui.KeyBackspace();
                 } else if (e.key == Key::Enter) {
                     ui.KeyEnter();
+                } else if (e.key == Key::Escape && !e.repeat && console.IsOpen()) {
+                    console.Toggle();
                 } else if (e.key == Key::Escape && !e.repeat) {
                     if (auto* panels = scene.Find<UIController>()) {
                         panels->CloseTopmostPanel();
@@ -128,6 +213,8 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
                     overlay.ToggleFrameStats();
                 } else if (e.key == Key::F2 && !e.repeat) {
                     overlay.ToggleLog();
+                } else if (e.key == Key::F3 && !e.repeat) {
+                    console.Toggle();
                 }
                 break;
             case T::FocusLost:
@@ -158,14 +245,8 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     }
     ServicesOptions servicesOptions = ServicesFrom(options, dataDir);
     servicesOptions.deviceAudio = true;
-    EngineServices services(servicesOptions);
-    services.SetTextMeasurer(&display->Measurer());
-    engine::EngineContext& engine = services.Context();
-    engine::UITree& ui = *engine.ui;
-    DevOverlay overlay(ui);
-
-    GameScene scene(engine);
-    scene.Begin();
+    servicesOptions.desktop = true;
+    DesktopSession session(servicesOptions, *display);
 
     engine::DrawList list;
     engine::RedrawTracker redraw;
@@ -179,11 +260,13 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
         last = frameStart;
         events.clear();
         display->PollEvents(events);
-        running = HandleInput(events, ui, scene, overlay, redraw);
+        engine::UITree& ui = session.Ui();
+        running = HandleInput(events, ui, session.Scene(), session.Overlay(), session.Console(),
+                              redraw);
         display->SetTextInputActive(ui.FocusedInputField() != nullptr);
 
-        scene.Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
-        overlay.Frame(dt);
+        session.Scene().Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
+        session.Overlay().Frame(dt);
         DrawChangedFrame(*display, ui, list, look, redraw);
         if (first) {
             first = false;
@@ -191,15 +274,16 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
             engine::Log::Info("First frame presented " + std::to_string(ms.count()) +
                               " ms after start");
         }
+        running = running && session.HandleAppRequests();
         // Vsync usually paces the loop; this holds the target rate where it does not.
-        int target = engine.options.targetFrameRate > 0 ? engine.options.targetFrameRate : 60;
+        int target = session.TargetFrameRate() > 0 ? session.TargetFrameRate() : 60;
         auto frameEnd = frameStart + std::chrono::microseconds(1000000 / target);
         if (SteadyClock::now() < frameEnd) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
     // Quitting is a pause as far as the game is concerned: the last exit is written.
-    scene.ApplicationPause(true);
+    session.Scene().ApplicationPause(true);
     engine::Log::Info("Viewcount closed");
     return 0;
 }

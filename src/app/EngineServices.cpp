@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppControl.h"
+#include "app/StorageChange.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/audio/AudioSynth.h"
@@ -14,6 +16,8 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineRunner.h"
+#include "engine/services/LinkSettings.h"
+#include "engine/services/MemoryClipboard.h"
 #include "engine/services/NullAdsService.h"
 #include "engine/services/NullHapticsService.h"
 #include "engine/services/OfflineRemoteConfigService.h"
@@ -21,12 +25,16 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveTransfer.h"
+#include "engine/storage/StoredNotificationService.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
 #include "platform/audio/SdlAudioMixer.h"
+#include "platform/desktop/UrlOpener.h"
 #include "platform/http/HttpRemoteConfigService.h"
 #include "platform/sdl/GamepadHaptics.h"
+#include "platform/sdl/SdlClipboard.h"
 
 namespace vc::app {
 
@@ -47,6 +55,11 @@ struct EngineServices::Owned {
     std::unique_ptr<engine::AudioMixer> audio;
     std::unique_ptr<engine::AdsService> ads;
     std::unique_ptr<engine::HapticsService> haptics;
+    std::unique_ptr<engine::StoredNotificationService> notifications;
+    std::unique_ptr<engine::SaveTransfer> saves;
+    std::unique_ptr<engine::ClipboardService> clipboard;
+    std::unique_ptr<AppControl> control;
+    engine::LinkSettings links;
 };
 
 namespace {
@@ -136,6 +149,26 @@ EngineServices::EngineServices(const ServicesOptions& options)
         o.ads = std::make_unique<engine::NullAdsService>();
     }
 
+    o.notifications = std::make_unique<engine::StoredNotificationService>(o.database);
+    // Backups go next to the database in use (the fallback one when the data folder failed).
+    const std::filesystem::path inUse = o.database.FilePath().parent_path();
+    o.saves = std::make_unique<engine::SaveTransfer>(
+        o.database, inUse.empty() ? std::filesystem::path(_dataDir) : inUse);
+    CheckPlayerDocuments(*o.saves);
+    o.links.Load(engine::LinkSettings::DefaultPath());
+    for (const std::string& link : options.links) {
+        o.links.Override(link);
+    }
+    if (options.desktop) {
+        o.clipboard = std::make_unique<platform::SdlClipboard>();
+        o.control = std::make_unique<AppControl>(
+            [](const std::string& url) { return platform::UrlOpener::Open(url); });
+    } else {
+        o.clipboard = std::make_unique<engine::MemoryClipboard>();
+        o.control = std::make_unique<AppControl>();
+    }
+    _context.options.languageFromCommandLine = !options.language.empty();
+
     _context.clock = o.clock.get();
     _context.routines = o.routines.get();
     _context.random = &o.random;
@@ -151,6 +184,19 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.ads = o.ads.get();
     _context.assets = &o.assets;
     _context.haptics = o.haptics.get();
+    _context.notifications = o.notifications.get();
+    _context.saves = o.saves.get();
+    _context.clipboard = o.clipboard.get();
+    _context.application = o.control.get();
+    _context.links = &o.links;
+}
+
+AppControl& EngineServices::Control() const {
+    return *_owned->control;
+}
+
+engine::StoredNotificationService& EngineServices::Notifications() const {
+    return *_owned->notifications;
 }
 
 EngineServices::~EngineServices() {
@@ -159,6 +205,8 @@ EngineServices::~EngineServices() {
     _owned->routines.reset();
     _owned->audio.reset();
     _owned->remoteConfig.reset();
+    _owned->saves.reset();
+    _owned->notifications.reset();
     _owned->saveFile.reset();
     _owned->prefs.reset();
     _owned->database.Close();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/EngineContext.h"
 #include "engine/time/WallTime.h"
@@ -13,7 +14,13 @@ class ManualClock;
 class TextMeasurer;
 }  // namespace vc::engine
 
+namespace vc::engine {
+class StoredNotificationService;
+}
+
 namespace vc::app {
+
+class AppControl;
 
 struct ServicesOptions {
     std::string dataDir;          // where save.db lives; created if missing
@@ -21,9 +28,11 @@ struct ServicesOptions {
     bool manualClock = false;     // headless runs and tests
     std::optional<engine::WallTime> manualStart;
     std::optional<std::uint64_t> seed;
-    std::string language;      // empty: the system's (LANG), falling back to English
-    bool simulatedAds = true;  // false: adverts complete at once (headless)
-    bool deviceAudio = false;  // true: SDL2_mixer sound and gamepad rumble; false: neither
+    std::string language;            // empty: the system's (LANG), falling back to English
+    bool simulatedAds = true;        // false: adverts complete at once (headless)
+    bool deviceAudio = false;        // true: SDL2_mixer sound and gamepad rumble; false: neither
+    bool desktop = false;            // true: the system clipboard and browser; false: the run's own
+    std::vector<std::string> links;  // NAME=URL, over content/links.json
 };
 
 // Owns the engine services one run of the scene uses and exposes them as an EngineContext.
@@ -42,6 +51,8 @@ public:
     // Lays text out with the display's fonts (the default measures approximately).
     void SetTextMeasurer(const engine::TextMeasurer* measurer);
     const std::string& DataDir() const { return _dataDir; }
+    AppControl& Control() const;
+    engine::StoredNotificationService& Notifications() const;
 
 private:
     struct Owned;

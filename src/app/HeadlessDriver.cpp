@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/AppControl.h"
 #include "app/StateReport.h"
+#include "app/StorageChange.h"
 #include "engine/format/ValidUtf8.h"
 #include "engine/log/Log.h"
 #include "engine/services/RemoteConfigService.h"
@@ -88,6 +90,22 @@ void HeadlessDriver::Restart(double secondsAway) {
     Boot();
 }
 
+bool HeadlessDriver::HandleAppRequests() {
+    AppControl& control = _services->Control();
+    if (control.QuitRequested()) {
+        return true;
+    }
+    if (auto restart = control.TakeRestart()) {
+        _scene->ApplicationPause(true);
+        engine::WallTime now = _services->Manual()->Now();
+        Shutdown();
+        ApplyStorageChange(_options.dataDir, *restart, now);
+        _options.manualStart = now;
+        Boot();
+    }
+    return false;
+}
+
 std::string HeadlessDriver::State() const {
     return StateReport::Build(*_scene);
 }
@@ -102,7 +120,11 @@ std::string HeadlessDriver::Execute(const std::string& line, bool& quit) {
             engine::Log::Warning("Driver: " + error);
             return ErrorLine(error);
         }
-        return RunCommand(*command, quit);
+        std::string output = RunCommand(*command, quit);
+        if (HandleAppRequests()) {
+            quit = true;
+        }
+        return output;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Driver: command failed: ") + e.what());
         return ErrorLine(std::string("command failed: ") + e.what());

@@ -36,6 +36,9 @@ public:
     // was left and closed by the system meanwhile, so the next start sees the absence, which
     // `Away` followed by `Restart` does not (resuming stamps the exit time again).
     void Restart(double secondsAway = 0.0);
+    // Acts on what the game asked for during the last command: a restart (with its change to
+    // the save) happens at once; true when the game asked to quit.
+    bool HandleAppRequests();
     // One JSON object with the state a tester looks at.
     std::string State() const;
     // Executes one command line; the text to print (may be empty), at most one line. `quit` is

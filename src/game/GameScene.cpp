@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
 #include "game/Controllers/ColorPaletteController.h"
+#include "game/Controllers/CrossPromotionUIController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/TopicsController.h"
@@ -15,8 +16,11 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/PushNotificationManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
+#include "game/Managers/SettingsManager.h"
+#include "game/Managers/VibrationManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -28,7 +32,10 @@
 #include "game/UI/Panels/DropdownMenuPanel.h"
 #include "game/UI/Panels/GenderPanel.h"
 #include "game/UI/Panels/MainUIController.h"
+#include "game/UI/Panels/PrivacyPolicyPanel.h"
 #include "game/UI/Panels/ProfileController.h"
+#include "game/UI/Panels/RateUsUIController.h"
+#include "game/UI/Panels/SettingsPanel.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 #include "game/UI/Panels/VideoProgressPanel.h"
@@ -76,6 +83,9 @@ void GameScene::CreateComponents() {
     Create(_dataManager);
     Create(_servicesStarter);
     Create(_adsManager);
+    Create(_vibrationManager);
+    Create(_settingsManager);
+    Create(_pushNotificationManager);
     Create(_audioManager);
     Create(_rewardCalculator);
     Create(_roomsManager);
@@ -100,6 +110,10 @@ void GameScene::CreateComponents() {
     Create(_genderPanel);
     Create(_colorPalette);
     Create(_accountSettingsPanel);
+    Create(_settingsPanel);
+    Create(_rateUsUIController);
+    Create(_crossPromotionUIController);
+    Create(_privacyPolicyPanel);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -136,6 +150,18 @@ void GameScene::WireReferences() {
     _videoEndPanel->_adsManager = _adsManager.get();
     _videoEndPanel->_updateCurrency = _updateCurrency.get();
     WireInterface();
+    WireDeviceServices();
+}
+
+void GameScene::WireDeviceServices() {
+    _settingsManager->Bind({*_vibrationManager});
+    _audioManager->Bind({*_settingsManager});
+    _settingsPanel->Bind({*_settingsManager, *_dataManager, *_pushNotificationManager});
+    _rateUsUIController->Bind({*_dataManager, *_flyingCurrencyController});
+    UIController& ui = *_uiController;
+    ui._settingsPanel = _settingsPanel.get();
+    ui._rateUsUIController = _rateUsUIController.get();
+    ui._pushNotificationManager = _pushNotificationManager.get();
 }
 
 void GameScene::WireInterface() {

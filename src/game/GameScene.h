@@ -13,6 +13,7 @@ class AdsManager;
 class AudioManager;
 class BottomMenuPanel;
 class ColorPaletteController;
+class CrossPromotionUIController;
 class CurrencyHeader;
 class CurrencyPanel;
 class DataManager;
@@ -24,12 +25,17 @@ class GenderPanel;
 class IdleManager;
 class MainUIController;
 class PopUpUniversal;
+class PrivacyPolicyPanel;
 class ProfileController;
+class PushNotificationManager;
+class RateUsUIController;
 class RelevanceUIController;
 class RemoteConfigManager;
 class RewardCalculator;
 class RoomsManager;
 class ServicesStarter;
+class SettingsManager;
+class SettingsPanel;
 class TopicInfoPanel;
 class TopicsController;
 class UIController;
@@ -37,6 +43,7 @@ class UpdateCurrency;
 class VideoEndPanel;
 class VideoProgressManager;
 class VideoProgressPanel;
+class VibrationManager;
 
 // The composition root: creates every component, sets their references, runs every Awake
 // before any Start, then steps frames. One scene is current at a time; the Instance accessors
@@ -94,6 +101,7 @@ private:
     void CreateComponents();
     void WireReferences();
     void WireInterface();
+    void WireDeviceServices();
 
     engine::EngineContext* _engine;
     std::vector<engine::Component*> _components;
@@ -107,6 +115,9 @@ private:
     std::unique_ptr<DataManager> _dataManager;
     std::unique_ptr<ServicesStarter> _servicesStarter;
     std::unique_ptr<AdsManager> _adsManager;
+    std::unique_ptr<VibrationManager> _vibrationManager;
+    std::unique_ptr<SettingsManager> _settingsManager;
+    std::unique_ptr<PushNotificationManager> _pushNotificationManager;
     std::unique_ptr<AudioManager> _audioManager;
     std::unique_ptr<RewardCalculator> _rewardCalculator;
     std::unique_ptr<RoomsManager> _roomsManager;
@@ -130,6 +141,10 @@ private:
     std::unique_ptr<GenderPanel> _genderPanel;
     std::unique_ptr<ColorPaletteController> _colorPalette;
     std::unique_ptr<AccountSettingsPanel> _accountSettingsPanel;
+    std::unique_ptr<SettingsPanel> _settingsPanel;
+    std::unique_ptr<RateUsUIController> _rateUsUIController;
+    std::unique_ptr<CrossPromotionUIController> _crossPromotionUIController;
+    std::unique_ptr<PrivacyPolicyPanel> _privacyPolicyPanel;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };

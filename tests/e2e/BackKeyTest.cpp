@@ -18,7 +18,7 @@ bool HasPanel(const nlohmann::json& state, const std::string& name) {
 
 void SetUpAccount(DriverFixture& game) {
     for (const char* line :
-         {"tap AccountSettings/StartPage/Start",
+         {"tap PrivacyPolicy/Card/Accept", "tap AccountSettings/StartPage/Start",
           "type AccountSettings/NamePage/Card/ChannelInput Back Key",
           "tap AccountSettings/Navigation/Next", "tap AccountSettings/GenderPage/Cards/Male",
           "tap AccountSettings/Navigation/Next", "tap AccountSettings/Navigation/Next",

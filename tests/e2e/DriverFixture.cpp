@@ -23,15 +23,24 @@ std::filesystem::path FreshDir() {
 }
 }  // namespace
 
-DriverFixture::DriverFixture() : DriverFixture(std::string()) {}
+DriverFixture::DriverFixture() : DriverFixture(std::vector<std::string>{}) {}
 
-DriverFixture::DriverFixture(const std::string& remoteConfigUrl) : _dataDir(FreshDir()) {
+DriverFixture::DriverFixture(const std::vector<std::string>& links)
+    : DriverFixture(RemoteConfig{}, links) {}
+
+DriverFixture::DriverFixture(const RemoteConfig& remoteConfig)
+    : DriverFixture(remoteConfig, {}) {}
+
+DriverFixture::DriverFixture(const RemoteConfig& remoteConfig,
+                             const std::vector<std::string>& links)
+    : _dataDir(FreshDir()) {
     // Amounts are compared as texts: the same number format on every machine.
     ::setenv("LC_ALL", "C", 1);
     app::ServicesOptions options;
     options.dataDir = _dataDir.string();
     options.seed = 7;
-    options.remoteConfigUrl = remoteConfigUrl;
+    options.remoteConfigUrl = remoteConfig.url;
+    options.links = links;
     _driver = std::make_unique<app::HeadlessDriver>(options);
     _driver->Boot();
 }
@@ -63,6 +72,7 @@ void DriverFixture::TapNow(std::string_view path) {
 
 std::vector<std::string> DriverFixture::SetUpAccountScript(const std::string& channelName) {
     return {
+        "tap PrivacyPolicy/Card/Accept",
         "tap AccountSettings/StartPage/Start",
         "type AccountSettings/NamePage/Card/ChannelInput " + channelName,
         "tap AccountSettings/Navigation/Next",

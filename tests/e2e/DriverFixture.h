@@ -36,8 +36,13 @@ inline bool Lists(const nlohmann::json& list, std::string_view item) {
 class DriverFixture {
 public:
     DriverFixture();
+    // With web addresses set as on the command line (NAME=URL).
+    explicit DriverFixture(const std::vector<std::string>& links);
     // With a remote balance source (http://, https:// or file://).
-    explicit DriverFixture(const std::string& remoteConfigUrl);
+    struct RemoteConfig {
+        std::string url;
+    };
+    explicit DriverFixture(const RemoteConfig& remoteConfig);
     ~DriverFixture();
 
     app::HeadlessDriver& Driver() { return *_driver; }
@@ -86,6 +91,8 @@ public:
     engine::NullAdsService& Ads() const;
 
 private:
+    DriverFixture(const RemoteConfig& remoteConfig, const std::vector<std::string>& links);
+
     std::filesystem::path _dataDir;
     std::unique_ptr<app::HeadlessDriver> _driver;
 };

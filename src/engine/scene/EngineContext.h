@@ -19,11 +19,17 @@ class HapticsService;
 class AnalyticsService;
 class AssetLoader;
 class Culture;
+class ApplicationService;
+class ClipboardService;
+class LinkSettings;
+class SaveTransfer;
 
 // Engine options components may set (the frame loop reads them).
 struct EngineOptions {
     int targetFrameRate = -1;  // -1: the platform default
     bool logOutputEnabled = true;
+    // The language was chosen on the command line for this run; it wins over the stored one.
+    bool languageFromCommandLine = false;
 };
 
 // The engine services a scene runs on. Owned by whoever builds the scene (the app or a test);
@@ -46,6 +52,10 @@ struct EngineContext {
     HapticsService* haptics = nullptr;
     AnalyticsService* analytics = nullptr;
     AssetLoader* assets = nullptr;
+    ApplicationService* application = nullptr;
+    ClipboardService* clipboard = nullptr;
+    const LinkSettings* links = nullptr;
+    SaveTransfer* saves = nullptr;
     EngineOptions options;
 };
 

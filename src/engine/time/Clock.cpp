@@ -30,7 +30,8 @@ double RealClock::RealtimeSinceStartup() const {
 WallTime RealClock::Now() const {
     auto now = std::chrono::system_clock::now();
     std::int64_t ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() +
+        _wallOffsetMs;
     std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);

@@ -44,9 +44,14 @@ public:
     RealClock();
     double RealtimeSinceStartup() const override;
     WallTime Now() const override;
+    // The developer console's time travel: the wall clock runs this far ahead from now on.
+    void AdvanceWall(double seconds) {
+        _wallOffsetMs += static_cast<std::int64_t>(seconds * 1000.0);
+    }
 
 private:
     std::int64_t _startNs;
+    std::int64_t _wallOffsetMs = 0;
 };
 
 // Tests and the headless runner: frames advance game time and, by default, the wall clock by

@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
-#include "engine/services/HapticsService.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/GraphicTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIElement.h"
+#include "game/Managers/VibrationManager.h"
 
 namespace vc {
 namespace {
@@ -262,8 +262,8 @@ void ColorPaletteController::PickColor() {
         return;
     }
     preview->SetColor(chosen);
-    if (HasEngine() && Engine().haptics != nullptr) {
-        Engine().haptics->LightPulse();
+    if (HasEngine()) {
+        VibrationManager::Pulse(Engine(), HapticTypes::LightImpact);
     }
     OnColorChangedAction.Invoke(chosen);
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/random/Random.h"
 #include "game/GameScene.h"
+#include "game/Managers/SettingsManager.h"
 
 namespace vc {
 
@@ -22,6 +23,19 @@ AudioManager* AudioManager::Instance() {
 
 engine::AudioMixer* AudioManager::Mixer() const {
     return HasEngine() ? Engine().audio : nullptr;
+}
+
+void AudioManager::Bind(const Refs& refs) {
+    _settingsManager = &refs.settings;
+}
+
+void AudioManager::Awake() {
+    if (_settingsManager == nullptr) {
+        return;
+    }
+    _subs.Add(_settingsManager->SettingsUpdatedAction, [this] {
+        ApplySettings(_settingsManager->IsSoundOn(), _settingsManager->IsMusicOn());
+    });
 }
 
 void AudioManager::Start() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/Enums/BackSoundEnum.h"
 #include "game/Enums/SoundEnum.h"
@@ -13,6 +14,8 @@ class AudioMixer;
 
 namespace vc {
 
+class SettingsManager;
+
 // Effects by identifier and one background track at a time, on the engine's mixer. Clips are
 // named after the identifiers' member names; an identifier without a clip plays nothing.
 class AudioManager final : public engine::Component {
@@ -20,6 +23,13 @@ public:
     // The current scene's sound service; null when there is no scene or it has none.
     static AudioManager* Instance();
 
+    struct Refs {
+        SettingsManager& settings;
+    };
+    void Bind(const Refs& refs);
+
+    // Follows the sound and music switches.
+    void Awake() override;
     void Start() override;
 
     void PlaySound(SoundEnum sound);
@@ -39,6 +49,9 @@ public:
 private:
     engine::AudioMixer* Mixer() const;
     std::string PickMainTheme() const;
+
+    SettingsManager* _settingsManager = nullptr;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

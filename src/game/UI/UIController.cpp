@@ -8,6 +8,7 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/PushNotificationManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
 #include "game/Managers/VideoProgressManager.h"
@@ -18,6 +19,8 @@
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
+#include "game/UI/Panels/RateUsUIController.h"
+#include "game/UI/Panels/SettingsPanel.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 
@@ -35,6 +38,7 @@ void UIController::Awake() {
     SubscribeToAccount();
     SubscribeToTopics();
     SubscribeToVideoEnd();
+    SubscribeToDeviceServices();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -118,6 +122,14 @@ void UIController::SubscribeToVideoEnd() {
     }
     _videoEndPanel->VideoEndConfirmAction.Subscribe([this] { OnVideoEndConfirmed(); });
     _videoEndPanel->VideoEndWithIntAction.Subscribe([this] { OnVideoEndedWithInt(); });
+    _videoEndPanel->VideoEndWithRewardAction.Subscribe([this] { OnVideoEndedWithReward(); });
+}
+
+void UIController::SubscribeToDeviceServices() {
+    if (_profileController != nullptr && _settingsPanel != nullptr) {
+        _profileController->SettingsPanelOpenAction.Subscribe(
+            [this] { _settingsPanel->OpenPanel(); });
+    }
 }
 
 bool UIController::CloseTopmostPanel() {
@@ -136,7 +148,8 @@ bool UIController::CloseTopmostPanel() {
         }
     }
     // Top-most first.
-    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController};
+    BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel, _topicInfoPanel,
+                               _topicsController, _profileController};
     for (BaseUIPanel* panel : closable) {
         if (panel != nullptr && panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -221,6 +234,10 @@ void UIController::OnAccountSetuped() {
     if (_servicesStarter != nullptr) {
         _servicesStarter->PrepareServices();
     }
+    if (_pushNotificationManager != nullptr) {
+        _pushNotificationManager->SetupLastEnter4Notification();
+        _pushNotificationManager->SetupLastEnter24Notification();
+    }
 }
 
 void UIController::OnConfigReady() {
@@ -284,18 +301,30 @@ void UIController::OnVideoEndConfirmed() {
     }
 }
 
+bool UIController::IsRateUsDue() const {
+    const bool due = _videoEndPanel != nullptr &&
+                     _videoEndPanel->VideoCount() % kRateUsEvery == 0 &&
+                     Engine().prefs != nullptr && Engine().prefs->GetInt(kRateUsKey, 0) == 0;
+    // An offer that cannot open (no store address) takes the ordinary path.
+    return due && _rateUsUIController != nullptr && _rateUsUIController->IsRateUsReadyToOpen();
+}
+
 void UIController::OnVideoEndedWithInt() {
     if (_videoEndPanel == nullptr) {
         return;
     }
-    bool rateUsDue = _videoEndPanel->VideoCount() % kRateUsEvery == 0 &&
-                     Engine().prefs != nullptr && Engine().prefs->GetInt(kRateUsKey, 0) == 0;
-    if (!rateUsDue) {
+    if (!IsRateUsDue()) {
         _videoEndPanel->ShowVideoEndInterstitial();
         return;
     }
-    // The rate-us panel joins with the device services; until then the video closes as usual.
+    _rateUsUIController->OpenPanel();
     _videoEndPanel->ClosePanelAfterCollect();
+}
+
+void UIController::OnVideoEndedWithReward() {
+    if (IsRateUsDue()) {
+        _rateUsUIController->OpenPanel();
+    }
 }
 
 }  // namespace vc

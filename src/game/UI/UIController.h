@@ -18,8 +18,11 @@ class GameManager;
 class IdleManager;
 class MainUIController;
 class ProfileController;
+class PushNotificationManager;
+class RateUsUIController;
 class RoomsManager;
 class ServicesStarter;
+class SettingsPanel;
 class TopicInfoPanel;
 class TopicsController;
 class VideoEndPanel;
@@ -45,6 +48,8 @@ public:
     EquipmentController* _equipmentController = nullptr;
     TopicsController* _topicsController = nullptr;
     TopicInfoPanel* _topicInfoPanel = nullptr;
+    SettingsPanel* _settingsPanel = nullptr;
+    RateUsUIController* _rateUsUIController = nullptr;
     // Managers.
     GameManager* _gameManager = nullptr;
     RoomsManager* _roomsManager = nullptr;
@@ -52,6 +57,7 @@ public:
     DataManager* _dataManager = nullptr;
     IdleManager* _idleManager = nullptr;
     ServicesStarter* _servicesStarter = nullptr;
+    PushNotificationManager* _pushNotificationManager = nullptr;
 
 private:
     void SubscribeToRecording();
@@ -73,6 +79,11 @@ private:
     void OnTopicsOpenedFromCurrencyPanel();
     void OnVideoEndConfirmed();
     void OnVideoEndedWithInt();
+    void OnVideoEndedWithReward();
+    void SubscribeToDeviceServices();
+    // The video-end counter is a multiple of five, the player has not rated yet and the offer
+    // can open.
+    bool IsRateUsDue() const;
     // Builds the now current room, then runs `done`.
     void PrepareCurrentRoom(std::function<void()> done);
     bool IsRecording() const;

@@ -14,6 +14,7 @@
 #include "game/Enums/SoundEnum.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/VibrationManager.h"
 #include "game/UI/Headers/BaseUIHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 
@@ -263,8 +264,8 @@ void MainUIController::PulseHint(bool pulse) {
 }
 
 void MainUIController::PlayTapPulse() {
-    if (HasEngine() && Engine().haptics != nullptr) {
-        Engine().haptics->LightPulse();
+    if (HasEngine()) {
+        VibrationManager::Pulse(Engine(), HapticTypes::LightImpact);
     }
 }
 

@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Simulation.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+// One simulated game hour per iteration; "speedup" is game time per wall second.
+void BM_SimulateOneHour(benchmark::State& state, vc::app::SimulationStrategy strategy) {
+    vc::engine::LogOptions log;
+    log.console = false;
+    vc::engine::Log::Configure(log);
+    // As the simulate command does: the save in memory, so the disk is not what is measured.
+    std::error_code ec;
+    const std::filesystem::path memory = std::filesystem::is_directory("/dev/shm", ec)
+                                             ? std::filesystem::path("/dev/shm")
+                                             : std::filesystem::temp_directory_path();
+    const auto dir = memory / ("viewcount-bench-sim-" + std::to_string(::getpid()));
+    vc::app::SimulationOptions options;
+    options.strategy = strategy;
+    options.hours = 1.0;
+    options.dataDir = dir.string();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+        const vc::app::SimulationResult result = vc::app::RunSimulation(options);
+        if (!result.problem.empty()) {
+            state.SkipWithError(result.problem.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(result.samples.size());
+    }
+    state.counters["speedup"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+    std::filesystem::remove_all(dir);
+}
+
+BENCHMARK_CAPTURE(BM_SimulateOneHour, video_only, vc::app::SimulationStrategy::VideoOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SimulateOneHour, greedy, vc::app::SimulationStrategy::Greedy)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SimulateOneHour, idle, vc::app::SimulationStrategy::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace

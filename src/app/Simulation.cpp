@@ -1,0 +1,122 @@
+#include "app/Simulation.h"
+
+#include <chrono>
+
+#include "app/HeadlessDriver.h"
+#include "app/SimulatedPlayer.h"
+#include "game/Enums/EnumInfo.h"
+#include "game/GameScene.h"
+#include "game/Managers/DataManager.h"
+#include "game/Managers/IdleManager.h"
+
+namespace vc::app {
+namespace {
+
+SimulationSample Sample(double now, const DataManager& data, const IdleManager& idle) {
+    SimulationSample sample;
+    sample.gameSeconds = now;
+    sample.soft = data.SoftCurrency();
+    sample.hard = data.HardCurrency();
+    sample.subscribers = data.SubscribersCurrency();
+    sample.incomePerTick = idle.TotalAccural();
+    sample.videos = data.TotalRecordedVideos();
+    for (const auto& [room, record] : data.RoomDatas()) {
+        sample.roomLevels[EnumName(room)] = record.RoomLevel;
+    }
+    sample.roomsOpen = static_cast<int>(data.RoomDatas().size());
+    return sample;
+}
+
+}  // namespace
+
+std::optional<SimulationStrategy> ParseStrategy(const std::string& name) {
+    if (name == "greedy") {
+        return SimulationStrategy::Greedy;
+    }
+    if (name == "video-only") {
+        return SimulationStrategy::VideoOnly;
+    }
+    if (name == "idle") {
+        return SimulationStrategy::Idle;
+    }
+    return std::nullopt;
+}
+
+const char* StrategyName(SimulationStrategy strategy) {
+    switch (strategy) {
+        case SimulationStrategy::Greedy:
+            return "greedy";
+        case SimulationStrategy::VideoOnly:
+            return "video-only";
+        case SimulationStrategy::Idle:
+            return "idle";
+    }
+    return "?";
+}
+
+SimulationResult RunSimulation(const SimulationOptions& options,
+                               const std::function<void(double)>& progress) {
+    using Steady = std::chrono::steady_clock;
+    const auto wallStart = Steady::now();
+    SimulationResult result;
+
+    ServicesOptions services;
+    services.dataDir = options.dataDir;
+    services.remoteConfigUrl = options.remoteConfigUrl;
+    services.seed = options.seed;
+    services.language = "en";
+    HeadlessDriver driver(services);
+    driver.Boot();
+    SimulatedPlayer player(driver, options);
+    if (!player.SetUp(result.problem)) {
+        return result;
+    }
+    auto* data = driver.Scene().Find<DataManager>();
+    auto* idle = driver.Scene().Find<IdleManager>();
+    if (data == nullptr || idle == nullptr) {
+        result.problem = "the scene has no player state or idle income";
+        return result;
+    }
+
+    const double total = options.hours * 3600.0;
+    const double frame = options.frameSeconds;
+    double now = 0.0;
+    double nextSample = 0.0;
+    double nextProgress = 0.0;
+    double lastSoft = data->SoftCurrency();
+    for (const auto& [room, record] : data->RoomDatas()) {
+        result.roomOpenedAt.emplace(EnumName(room), 0.0);
+    }
+    while (now < total) {
+        if (now >= nextSample) {
+            result.samples.push_back(Sample(now, *data, *idle));
+            nextSample += options.sampleSeconds;
+        }
+        if (progress && now >= nextProgress) {
+            progress(now);
+            nextProgress += total / 20.0;
+        }
+        player.Act(now);
+        driver.Scene().Step(static_cast<float>(frame));
+        ++result.frames;
+        now += frame;
+        for (const auto& [room, record] : data->RoomDatas()) {
+            result.roomOpenedAt.try_emplace(EnumName(room), now);
+        }
+        // Soft currency only goes down when something is bought.
+        if (data->SoftCurrency() + 1e-9 < lastSoft) {
+            result.purchasesAt.push_back(now);
+        }
+        lastSoft = data->SoftCurrency();
+    }
+    result.samples.push_back(Sample(now, *data, *idle));
+    result.gameSeconds = now;
+    result.purchasesListed = player.PurchasesListed();
+    result.wallSeconds = std::chrono::duration<double>(Steady::now() - wallStart).count();
+    if (progress) {
+        progress(now);
+    }
+    return result;
+}
+
+}  // namespace vc::app
