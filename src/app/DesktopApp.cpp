@@ -261,8 +261,8 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
         events.clear();
         display->PollEvents(events);
         engine::UITree& ui = session.Ui();
-        running = HandleInput(events, ui, session.Scene(), session.Overlay(), session.Console(),
-                              redraw);
+        running =
+            HandleInput(events, ui, session.Scene(), session.Overlay(), session.Console(), redraw);
         display->SetTextInputActive(ui.FocusedInputField() != nullptr);
 
         session.Scene().Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));

@@ -26,12 +26,9 @@ std::filesystem::path FreshDir() {
 DriverFixture::DriverFixture() : DriverFixture(std::vector<std::string>{}) {}
 
 DriverFixture::DriverFixture(const std::vector<std::string>& links)
-    : DriverFixture(RemoteConfig{}, links) {}
+    : DriverFixture(std::string(), links) {}
 
-DriverFixture::DriverFixture(const RemoteConfig& remoteConfig)
-    : DriverFixture(remoteConfig, {}) {}
-
-DriverFixture::DriverFixture(const RemoteConfig& remoteConfig,
+DriverFixture::DriverFixture(const std::string& remoteConfigUrl,
                              const std::vector<std::string>& links)
     : _dataDir(FreshDir()) {
     // Amounts are compared as texts: the same number format on every machine.
@@ -39,7 +36,7 @@ DriverFixture::DriverFixture(const RemoteConfig& remoteConfig,
     app::ServicesOptions options;
     options.dataDir = _dataDir.string();
     options.seed = 7;
-    options.remoteConfigUrl = remoteConfig.url;
+    options.remoteConfigUrl = remoteConfigUrl;
     options.links = links;
     _driver = std::make_unique<app::HeadlessDriver>(options);
     _driver->Boot();

@@ -38,11 +38,8 @@ public:
     DriverFixture();
     // With web addresses set as on the command line (NAME=URL).
     explicit DriverFixture(const std::vector<std::string>& links);
-    // With a remote balance source (http://, https:// or file://).
-    struct RemoteConfig {
-        std::string url;
-    };
-    explicit DriverFixture(const RemoteConfig& remoteConfig);
+    // With a remote balance source (http://, https:// or file://) and web addresses.
+    DriverFixture(const std::string& remoteConfigUrl, const std::vector<std::string>& links);
     ~DriverFixture();
 
     app::HeadlessDriver& Driver() { return *_driver; }
@@ -91,8 +88,6 @@ public:
     engine::NullAdsService& Ads() const;
 
 private:
-    DriverFixture(const RemoteConfig& remoteConfig, const std::vector<std::string>& links);
-
     std::filesystem::path _dataDir;
     std::unique_ptr<app::HeadlessDriver> _driver;
 };
