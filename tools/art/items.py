@@ -39,7 +39,7 @@ def main():
         return
     for key in items.ROOM_ITEMS[which]:
         for s in range(4):
-            make("%s_%d" % (key, s), lambda: items.ITEMS[key][1](s), os.path.join(ICONS, "%s_%d.png" % (key, s)), review)
+            make("%s_%d" % (key, s), lambda: items.parts(key, s), os.path.join(ICONS, "%s_%d.png" % (key, s)), review)
 
 
 main()

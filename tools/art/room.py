@@ -75,8 +75,22 @@ def furnish(spec, stage):
     return placed
 
 
+def spot_markers(spec):
+    """Stand-ins at the spots for checking the layout (not part of any output)."""
+    colors = {"Spot_": "#FF4D6D", "GuestSpot_": "#38C6FF", "PetSpot_": "#2FCB72"}
+    for key, (loc, rz) in spec["spots"].items():
+        prefix = key.split("_")[0] + "_"
+        h = 0.35 if prefix == "PetSpot_" else 1.3
+        m = vc.mat("Marker" + prefix, colors[prefix], 0.5)
+        ob = vc.join([vc.cyl(0.18, h, (0, 0, 0), m, seg=10, bevel=0.08),
+                      vc.box((0.1, 0.3, 0.1), (0, -0.2, h * 0.8), m, bevel=0.02)], key + "_marker")
+        vc.place(ob, loc, rz)
+
+
 def render_review(name, spec, path):
     placed = furnish(spec, 2)
+    if "--spots" in sys.argv:
+        spot_markers(spec)
     vc.use_ao_in_materials()
     vc.setup_eevee(540, 960, transparent=True, sky=spec["sky"], samples=48)
     travel = Vector(spec.get("light", (-0.55, 0.45, -0.7))).normalized()

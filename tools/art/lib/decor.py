@@ -352,3 +352,45 @@ def counter(loc, rot_z, length, top="#FFFFFF", body="#8FD3B5", depth=0.6, height
         out.append(box((0.12, 0.04, 0.03), (cx, -depth / 2 - 0.04, height - 0.22), mat("Handle", "#D49A5C", 0.3, 0.6),
                        bevel=0.01))
     return _orient(out, loc, rot_z)
+
+
+def balloons(loc, colors=("#FF6FC0", "#38C6FF", "#FFD36E", "#9A6BFF", "#2FCB72"), n=5):
+    x, y, z = loc
+    out = []
+    ms = mat("BalloonString", "#FFFFFF", 0.6)
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        top = (x + 0.22 * math.cos(a), y + 0.22 * math.sin(a), z + 1.6 + 0.25 * (i % 3))
+        out.append(rod((x, y, z + 0.05), top, 0.004, ms, seg=3))
+        c = colors[i % len(colors)]
+        out.append(sphere(0.2, (top[0], top[1], top[2] + 0.2), mat("Balloon_" + c, c, 0.25), seg=12, rings=8,
+                          scale=(1, 1, 1.2)))
+    out.append(box((0.12, 0.12, 0.1), (x, y, z + 0.05), mat("BalloonWeight", "#FFC83D", 0.4), bevel=0.03))
+    return out
+
+
+def sofa(loc, rot_z, color="#7B5CFF", length=1.6):
+    m = mat("Sofa_" + color, color, 0.85)
+    md = mat("SofaDark_" + color, shade(color, -0.12), 0.85)
+    out = [box((length, 0.8, 0.25), (0, 0, 0.22), md, bevel=0.08),
+           box((length - 0.35, 0.65, 0.16), (0, -0.05, 0.42), m, bevel=0.07, seg=3),
+           box((length, 0.24, 0.75), (0, 0.28, 0.55), m, bevel=0.1, seg=3)]
+    for sx in (-1, 1):
+        out.append(box((0.2, 0.8, 0.5), (sx * (length / 2 - 0.1), 0, 0.4), m, bevel=0.09, seg=3))
+    out.append(box((0.34, 0.12, 0.3), (-length / 4, 0.1, 0.65), mat("SofaCushion", "#FFD36E", 0.8), bevel=0.06, rot=(-10, 0, 10)))
+    for sx in (-1, 1):
+        out.append(cyl(0.03, 0.1, (sx * (length / 2 - 0.1), 0, 0), mat("LegWood", "#B07A4F", 0.6), seg=8, bevel=0.0))
+    return _orient(out, loc, rot_z)
+
+
+def led_strip(color, z=0.14):
+    """A glowing strip along both skirting boards."""
+    m = glow("LED_" + color, color, 1.4)
+    return [box((0.02, 5.9, 0.03), (-W_IN + 0.06, 0.0, z), m, bevel=0.0, seg=1),
+            box((5.9, 0.02, 0.03), (0.05, W_IN - 0.06, z), m, bevel=0.0, seg=1)]
+
+
+def on_air(loc, rot_z):
+    out = [box((0.7, 0.06, 0.26), (0, 0, 0), mat("OnAirBox", "#35264A", 0.4), bevel=0.04),
+           box((0.6, 0.02, 0.18), (0, -0.03, 0), glow("OnAirRed", "#FF3B5C", 1.6), bevel=0.02)]
+    return _orient(out, loc, rot_z)

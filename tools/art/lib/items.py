@@ -519,10 +519,11 @@ def disco_ball(s):
     mk = mat("DiscoStand", "#35264A", 0.4) if s < 3 else gold()
     out.append(cyl(0.25, 0.05, (0, 0, 0), mk, seg=16, bevel=0.02))
     out.append(rod((0, 0, 0.05), (0, 0, h + 0.3), 0.025, mk))
-    out.append(rod((0, 0, h + 0.3), (0, -0.45, h + 0.35), 0.02, mk))
-    out.append(rod((0, -0.45, h + 0.35), (0, -0.45, h + r), 0.006, mk, seg=4))
+    arm = P(s, 0.5, 0.7, 0.9, 1.0)
+    out.append(rod((0, 0, h + 0.3), (0, -arm, h + 0.4), 0.02, mk))
+    out.append(rod((0, -arm, h + 0.4), (0, -arm, h + r), 0.006, mk, seg=4))
     mm = mat("Mirror%d" % s, P(s, "#C8C8D4", "#DCE4F4", "#E8F0FF", "#FFFFFF"), 0.2, 0.5) if s < 3 else glow("MirrorGlow", "#D8C8FF", 0.5)
-    ball = sphere(r, (0, -0.45, h), mm, seg=P(s, 10, 14, 16, 18), rings=P(s, 7, 9, 11, 12))
+    ball = sphere(r, (0, -arm, h), mm, seg=P(s, 10, 14, 16, 18), rings=P(s, 7, 9, 11, 12))
     out.append(flat_facets(ball))
     if s >= 1:
         cols = ("#FF6FC0", "#38C6FF", "#FFD36E", "#2FCB72")
@@ -535,7 +536,7 @@ def disco_ball(s):
     if s == 3:
         for i in range(6):
             a = 2 * math.pi * i / 6
-            out.append(star(0.04, 0.018, 0.01, (0.55 * math.cos(a), -0.45 + 0.55 * math.sin(a), h + 0.2 * math.sin(3 * a)), glow("Sparkle", "#FFF1A8", 2.5)))
+            out.append(star(0.04, 0.018, 0.01, (0.55 * math.cos(a), -arm + 0.55 * math.sin(a), h + 0.2 * math.sin(3 * a)), glow("Sparkle", "#FFF1A8", 2.5)))
     return out
 
 
@@ -779,7 +780,7 @@ def mixing_desk(s):
         for sx in (-1, 1):
             out.append(box((0.45, 0.65, h - 0.02), (sx * (w / 2 - 0.24), 0, (h - 0.02) / 2), mt, bevel=0.02))
             for j in range(3):
-                out.append(box((0.38, 0.02, 0.18), (sx * (w / 2 - 0.24), -0.33, 0.15 + j * 0.22), mat("Drawer%d" % s, shade(top, 0.12), 0.5), bevel=0.015))
+                out.append(box((0.38, 0.02, 0.18), (sx * (w / 2 - 0.24), -0.33, 0.15 + j * 0.22), mat("Drawer%d" % s, shade(top, 0.12), 0.5), bevel=0.015, seg=1))
     if s == 0:
         out.append(box((0.36, 0.26, 0.02), (0, -0.05, h + 0.035), mat("Laptop", "#B8AEC3", 0.4), bevel=0.01))
         out.append(box((0.36, 0.02, 0.24), (0, 0.08, h + 0.15), mat("Laptop", "#B8AEC3", 0.4), bevel=0.01, rot=(-15, 0, 0)))
@@ -791,7 +792,7 @@ def mixing_desk(s):
     for i in range(nf):
         x = -cw / 2 + 0.06 + i * (cw - 0.12) / (nf - 1)
         out.append(box((0.015, 0.14, 0.01), (x, -0.12, h + 0.105), mat("FaderSlot", "#1E1626", 0.5), bevel=0.0, seg=1))
-        out.append(box((0.03, 0.025, 0.025), (x, -0.12 + 0.04 * math.sin(i * 1.7), h + 0.115), mat("Fader_%d" % (i % 3), ("#FFFFFF", "#FF4D6D", "#38C6FF")[i % 3], 0.4), bevel=0.006))
+        out.append(box((0.03, 0.025, 0.025), (x, -0.12 + 0.04 * math.sin(i * 1.7), h + 0.115), mat("Fader_%d" % (i % 3), ("#FFFFFF", "#FF4D6D", "#38C6FF")[i % 3], 0.4), bevel=0.006, seg=1))
         out.append(cyl(0.012, 0.02, (x, 0.0, h + 0.11), glow("MixKnob", "#FFD36E", 1.2) if s >= 2 else mat("KnobW", "#FFFFFF", 0.4), seg=6, bevel=0.0))
     for sx in (-1, 1):
         sw = P(s, 0, 0.18, 0.22, 0.26)
@@ -812,7 +813,7 @@ def mixing_desk(s):
         out.append(box((w, 0.02, 0.02), (0, -0.36, h - 0.02), glow("DeskLED", "#FF6FC0", 2.5), bevel=0.0, seg=1))
         out.append(box((0.45, 0.45, 1.0), (w / 2 + 0.3, 0.1, 0.5), dark(), bevel=0.03))
         for j in range(5):
-            out.append(box((0.38, 0.02, 0.12), (w / 2 + 0.3, -0.125, 0.2 + j * 0.17), mat("RackUnit", "#4A3F5C", 0.4), bevel=0.01))
+            out.append(box((0.38, 0.02, 0.12), (w / 2 + 0.3, -0.125, 0.2 + j * 0.17), mat("RackUnit", "#4A3F5C", 0.4), bevel=0.01, seg=1))
             out.append(sphere(0.015, (w / 2 + 0.18, -0.14, 0.2 + j * 0.17), glow("RackLamp%d" % (j % 2), ("#2FCB72", "#FF4D6D")[j % 2], 3.0), seg=6, rings=4))
     return out
 
@@ -901,8 +902,22 @@ def closed_box():
     return out
 
 
+# small things read better a little larger than life at phone size
+SCALE = {"Room_1_Item_4": 1.3, "Room_4_Item_1": 1.3, "Room_4_Item_5": 1.2, "Room_4_Item_3": 1.2,
+         "Room_4_Item_2": 1.1, "Room_3_Item_1": 1.1}
+
+
+def parts(key, stage):
+    from mathutils import Matrix
+    out = ITEMS[key][1](stage)
+    k = SCALE.get(key, 1.0)
+    if k != 1.0:
+        for o in out:
+            o.data.transform(Matrix.Scale(k, 4))
+    return out
+
+
 def build(key, stage):
     """The item's stage as one joined mesh object named <key>_<stage>."""
     from vc import join
-    name, fn = ITEMS[key]
-    return join(fn(stage), "%s_%d" % (key, stage))
+    return join(parts(key, stage), "%s_%d" % (key, stage))

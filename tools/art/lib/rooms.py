@@ -72,7 +72,7 @@ def sport(root):
         out.append(box((0.08, 0.08, 2.4), (x, 2.82, 1.2), mw, bevel=0.02))
     for i in range(9):
         out.append(d.rod((2.05, 2.8, 0.25 + i * 0.26), (2.75, 2.8, 0.25 + i * 0.26), 0.022, mw, seg=6))
-    out += d.plant((2.55, 1.75, 0), pot="#38C6FF", leaf="#3FAF6B", size=0.9)
+    out += d.plant((2.6, 0.35, 0), pot="#38C6FF", leaf="#3FAF6B", size=0.9)
     out += d.clock((-0.2, 2.9, 2.4), 0, rim="#38C6FF")
     out += d.poster((0.5, 2.9, 2.0), 0, (0.5, 0.7), ("#2FCB72", "#FFFFFF", "#38C6FF"))
     out += d.neon((-2.88, -1.6, 2.25), 90, "star", "#FFE36E", 0.4)
@@ -117,11 +117,15 @@ def dance(root):
     out.append(box((0.9, 0.9, 0.05), (0.55, -1.0, 0.025), mat("PadBase", "#35264A", 0.5), bevel=0.02))
     for (dx, dy), c in zip(((0, 0.3), (0, -0.3), (-0.3, 0), (0.3, 0)), ("#FF4D6D", "#38C6FF", "#FFD36E", "#2FCB72")):
         out.append(box((0.22, 0.22, 0.03), (0.55 + dx, -1.0 + dy, 0.06), glow("Pad_" + c, c, 1.5), bevel=0.02))
+    out += d.balloons((-2.35, 2.35, 0))
+    out += d.balloons((2.5, -1.5, 0), n=4)
+    out += d.led_strip("#FF6FC0")
+    out += d.poster((-2.88, -1.9, 1.2), 90, (0.5, 0.7), ("#35264A", "#FF6FC0", "#38C6FF"))
     fl, lamps = d.fairy_lights(root, bulb="#FFB8F0", wire="#35264A")
     return out + fl + lamps
 
 
-DANCE_CHAR = {"Dance_Disco": ((-0.4, 0.9, 0), F), "Dance_Modern": ((0.0, 0.2, 0), F),
+DANCE_CHAR = {"Dance_Disco": ((-0.5, 1.1, 0), F), "Dance_Modern": ((0.0, 0.2, 0), F),
               "Dance_Revolution": ((0.55, -1.0, 0.05), F)}
 
 # ================================================================ music room
@@ -157,7 +161,12 @@ def music(root):
     out += d.plant((2.55, -2.45, 0), pot="#7B5CFF", leaf="#3FAF6B", size=0.9)
     out += d.floor_lamp((-2.5, -2.45, 0), shade_hex="#FFE3B8")
     out += d.neon((-2.88, -1.3, 2.2), 90, "star", "#FFE36E", 0.45)
-    out += d.pouf((1.9, -1.6, 0), "#7B5CFF")
+    out += d.sofa((2.45, -1.2, 0), -90.0, "#7B5CFF", 1.7)
+    out += d.on_air((1.6, 2.88, 2.45), 0)
+    out += d.poster((-2.88, -2.2, 1.85), 90, (0.5, 0.7), ("#FFD36E", "#FF4D6D", "#35264A"))
+    out.append(box((0.6, 0.4, 0.35), (1.0, -2.4, 0.175), mat("RecordCrate", "#E8B070", 0.6), bevel=0.03))
+    for i in range(6):
+        out.append(box((0.5, 0.02, 0.3), (1.0, -2.52 + i * 0.05, 0.3), mat("Sleeve_%d" % (i % 3), ("#FF4D6D", "#38C6FF", "#FFD36E")[i % 3], 0.6), bevel=0.005, seg=1))
     fl, lamps = d.fairy_lights(root)
     return out + fl + lamps
 
@@ -367,7 +376,7 @@ LIVING_ITEMS = {"Room_1_Item_1": ((-2.3, -1.0, 0), 90.0), "Room_1_Item_2": ((-1.
 SPORT_ITEMS = {"Room_2_Item_1": ((-1.1, 2.66, 0), 0.0), "Room_2_Item_2": ((1.5, -1.2, 0), 0.0),
                "Room_2_Item_3": ((-2.25, -1.6, 0), 90.0), "Room_2_Item_4": ((0.9, 1.8, 0), 0.0),
                "Room_2_Item_5": ((-1.95, 0.75, 0), 90.0)}
-DANCE_ITEMS = {"Room_3_Item_1": ((0.95, 2.55, 0), 0.0), "Room_3_Item_2": ((-0.4, 2.3, 0), 0.0),
+DANCE_ITEMS = {"Room_3_Item_1": ((0.95, 2.55, 0), 0.0), "Room_3_Item_2": ((-0.7, 2.5, 0), 0.0),
                "Room_3_Item_3": ((-2.85, 0.2, 0), 90.0), "Room_3_Item_4": ((1.9, 0.3, 0), 60.0)}
 MUSIC_ITEMS = {"Room_4_Item_1": ((-2.2, -1.25, 0), 90.0), "Room_4_Item_2": ((-1.0, 2.45, 0), 0.0),
                "Room_4_Item_3": ((1.55, 1.65, 0), 25.0), "Room_4_Item_4": ((-2.5, 1.05, 0), 90.0),
