@@ -13,6 +13,7 @@ import vc  # noqa: E402
 import decor as d  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
+import character  # noqa: E402
 
 FACE_CAM = 45.0  # rot_z that turns a marker towards the main camera
 
@@ -87,10 +88,21 @@ def spot_markers(spec):
         vc.place(ob, loc, rz)
 
 
+def host(spec):
+    """The host at the idle spot, so the review shows the room's scale."""
+    which = spec.get("host", "Male")
+    arm, meshes = character.build(which, reset=False)
+    character.dress(arm, meshes, which)
+    character.pose(arm, spec.get("host_clip", "Greet"), spec.get("host_at", 0.3))
+    loc, rz = spec["spots"]["Spot_Idle"]
+    vc.place(arm, loc, rz)
+
+
 def render_review(name, spec, path):
     placed = furnish(spec, 2)
     if "--spots" in sys.argv:
         spot_markers(spec)
+    host(spec)
     vc.use_ao_in_materials()
     vc.setup_eevee(540, 960, transparent=True, sky=spec["sky"], samples=48)
     travel = Vector(spec.get("light", (-0.55, 0.45, -0.7))).normalized()

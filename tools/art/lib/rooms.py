@@ -401,7 +401,7 @@ ROOMS = {
     "DanceRoom": {"build": dance, "sky": pal("DanceRoom")["sky"], "items": DANCE_ITEMS,
                   "spots": spots(["Dance_Disco", "Dance_Modern", "Dance_Revolution"], DANCE_CHAR,
                                  idle=((-0.2, 0.5, 0), F)),
-                  "plaque": ((-0.2, 2.88, 1.45), 0.0)},
+                  "plaque": ((-0.2, 2.88, 1.45), 0.0), "host": "Female", "host_clip": "Dance_Disco"},
     "MusicRoom": {"build": music, "sky": pal("MusicRoom")["sky"], "items": MUSIC_ITEMS,
                   "spots": spots(["Music_Guitar", "Music_Singing", "Music_Playing"], MUSIC_CHAR,
                                  idle=((0.2, -0.4, 0), F)),
@@ -409,7 +409,7 @@ ROOMS = {
     "Kitchen": {"build": kitchen, "sky": pal("Kitchen")["sky"], "items": {},
                 "spots": spots(["Culinary_Desserts", "Culinary_Frying", "Culinary_Shaking"], KITCHEN_CHAR,
                                guest_off=(1.1, -0.9), idle=((0.4, -1.2, 0), F)),
-                "plaque": ((1.9, 2.88, 2.2), 0.0)},
+                "plaque": ((1.9, 2.88, 2.2), 0.0), "host": "Female", "host_clip": "Idle_0"},
     "FootballRoom": {"build": football, "sky": pal("FootballRoom")["sky"], "items": {},
                      "spots": spots(["Collaboration", "Room_Collab"], FOOT_CHAR, guest_off=(0.9, 0.9),
                                     idle=((0.0, 0.6, 0), F)),
@@ -417,6 +417,6 @@ ROOMS = {
     "WardrobeRoom": {"build": wardrobe, "sky": "#FFF0F5", "items": {},
                      "spots": dict(spots([], {}, idle=((0.3, 0.3, 0.27), F)),
                                    **{"Spot_Wardrobe": ((0.3, 0.3, 0.27), F)}),
-                     "plaque": ((1.0, 2.88, 2.2), 0.0)},
+                     "plaque": ((1.0, 2.88, 2.2), 0.0), "host": "Female", "host_clip": "WardrobePose"},
 }
 ROOMS["MusicRoom"]["spots"]["Spot_Music_Singing"] = _music_singer()
