@@ -646,16 +646,14 @@ def guitar_body(loc, k, body, neck="#8A5A3C", electric=False, rot=-8):
 def guitar(s):
     out = []
     k = P(s, 0.6, 0.85, 0.9, 1.0)
-    body = P(s, mat("Ukulele", "#D9A066", 0.5), mat("Acoustic", "#E8A04F", 0.35), mat("Electric", "#FF4D6D", 0.25), gold())
+    body = P(s, mat("Ukulele", "#E8CFA0", 0.6), mat("Acoustic", "#E8A04F", 0.35), mat("Electric", "#FF4D6D", 0.25), gold())
     mk = dark()
     out.append(box((0.4 * k, 0.35 * k, 0.04), (0, 0.05, 0.02), mk, bevel=0.015))
     out.append(rod((0, 0.2 * k, 0.03), (0, 0.15 * k, 1.0 * k), 0.015, mk))
     out += guitar_body((0, -0.02, 0.12), k, body, electric=(s >= 2))
     if s == 1:  # sunburst rim and a strap
         out += guitar_body((0, 0.0, 0.12), k * 1.04, mat("Sunburst", "#8A4A2C", 0.4))[:2]
-        out.append(rod((-0.12, -0.08, 0.3), (-0.05, -0.06, 1.0), 0.015, mat("Strap", "#FF4D6D", 0.7), seg=4))
-    if s == 0:
-        out.append(box((0.5, 0.4, 0.25), (0.45, 0.05, 0.125), mat("Crate", "#D9A066", 0.75), bevel=0.03))
+        out.append(cyl(0.05, 0.1, (0.3, 0.0, 0.0), mat("PickCup", "#FF4D6D", 0.5), seg=10, bevel=0.02))
     if s >= 2:
         ax = 0.7
         aw, ah = P(s, 0, 0, (0.55, 0.5), (0.7, 0.75))

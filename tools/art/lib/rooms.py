@@ -298,18 +298,18 @@ def football(root):
     for i in range(3):
         out.append(d.sphere(0.1, (2.35 + 0.1 * i, -2.3, 0.32), mat("Ball", "#FFFFFF", 0.4), seg=10, rings=8))
     for x, y in ((-3.0, 3.0),):
-        out.append(d.rod((x, y, 0), (x, y, 3.4), 0.07, mat("Flood", "#DCE3EC", 0.3, 0.6), seg=10))
-        out.append(box((0.9, 0.9, 0.5), (x + 0.2, y - 0.2, 3.5), mat("FloodHead", "#4A3F5C", 0.4), bevel=0.05, rot=(25, 0, 45)))
+        out.append(d.rod((x, y, 0), (x, y, 2.5), 0.06, mat("Flood", "#DCE3EC", 0.3, 0.6), seg=10))
+        out.append(box((0.7, 0.7, 0.35), (x + 0.15, y - 0.15, 2.6), mat("FloodHead", "#4A3F5C", 0.4), bevel=0.05, rot=(25, 0, 45)))
     fl, lamps = [], []
     import bpy
     mb = glow("Bulb", "#FFF6D0", 2.5)
-    proto = sphere(0.09, (0, 0, 0), mb, seg=8, rings=6, name="LampMesh")
+    proto = sphere(0.07, (0, 0, 0), mb, seg=8, rings=6, name="LampMesh")
     mesh = proto.data
     bpy.data.objects.remove(proto)
     for i in range(4):
         for j in range(2):
             ob = bpy.data.objects.new("Lamp_%d" % (i * 2 + j), mesh)
-            ob.location = (-3.0 + 0.2 - 0.28 + i * 0.19 + j * 0.05, 3.0 - 0.2 - 0.28 + i * 0.19 - j * 0.05, 3.38 + j * 0.2)
+            ob.location = (-3.0 + 0.15 - 0.2 + i * 0.14 + j * 0.04, 3.0 - 0.15 - 0.2 + i * 0.14 - j * 0.04, 2.52 + j * 0.16)
             bpy.context.scene.collection.objects.link(ob)
             lamps.append(ob)
     return out + fl + lamps
