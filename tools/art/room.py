@@ -99,7 +99,8 @@ def host(spec):
 
 
 def render_review(name, spec, path):
-    placed = furnish(spec, 2)
+    stage = int(sys.argv[sys.argv.index("--stage") + 1]) if "--stage" in sys.argv else 2
+    placed = furnish(spec, stage)
     if "--spots" in sys.argv:
         spot_markers(spec)
     host(spec)
@@ -117,7 +118,8 @@ def render_review(name, spec, path):
     sc = vc.bpy.context.scene
     sc.render.resolution_x = sc.render.resolution_y = 256
     cam.data.lens = spec.get("lens", 92) * 0.86
-    vc.render(os.path.join(vc.CONTENT, "icons", "ui", "Room_%s.png" % name))
+    if stage == 2 and "--spots" not in sys.argv:
+        vc.render(os.path.join(vc.CONTENT, "icons", "ui", "Room_%s.png" % name))
     tris = sum(vc.tri_count([o]) for o in placed)
     print("FURNISHED_TRIS %s %d" % (name, tris))
 

@@ -396,7 +396,7 @@ ROOMS = {
                    "plaque": ((-2.88, -1.0, 2.05), 90.0)},
     "SportRoom": {"build": sport, "sky": pal("SportRoom")["sky"], "items": SPORT_ITEMS,
                   "spots": spots(["Sport_Force", "Sport_Cardio", "Sport_Meditation"], SPORT_CHAR,
-                                 idle=((0.3, 0.0, 0), F)),
+                                 idle=((-0.15, 0.25, 0), F)),
                   "plaque": ((-2.88, 2.2, 2.0), 90.0)},
     "DanceRoom": {"build": dance, "sky": pal("DanceRoom")["sky"], "items": DANCE_ITEMS,
                   "spots": spots(["Dance_Disco", "Dance_Modern", "Dance_Revolution"], DANCE_CHAR,
