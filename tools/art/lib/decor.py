@@ -394,3 +394,14 @@ def on_air(loc, rot_z):
     out = [box((0.7, 0.06, 0.26), (0, 0, 0), mat("OnAirBox", "#35264A", 0.4), bevel=0.04),
            box((0.6, 0.02, 0.18), (0, -0.03, 0), glow("OnAirRed", "#FF3B5C", 1.6), bevel=0.02)]
     return _orient(out, loc, rot_z)
+
+
+def chair(loc, rot_z, color="#8FD3B5"):
+    m = mat("Chair_" + color, color, 0.6)
+    mw = mat("LegWood", "#B07A4F", 0.6)
+    out = [box((0.42, 0.42, 0.06), (0, 0, 0.46), m, bevel=0.025),
+           box((0.42, 0.06, 0.4), (0, 0.19, 0.7), m, bevel=0.025)]
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            out.append(cyl(0.02, 0.44, (sx * 0.17, sy * 0.17, 0), mw, seg=6, bevel=0.0))
+    return _orient(out, loc, rot_z)

@@ -228,6 +228,19 @@ def kitchen(root):
         out.append(d.rod((0.6 + dx, -0.75, 0), (0.6 + dx, -0.75, 0.62), 0.025, mat("Chrome", "#DCE3EC", 0.2, 0.9)))
     out += d.plant((2.55, -2.4, 0), pot="#FFB020", leaf="#3FAF6B", size=0.9)
     out += d.clock((-2.9, 1.3, 2.35), 90, rim="#FF8A5C")
+    # fruit bowl and a small table with chairs by the front
+    out.append(lathe([(0, 0), (0.1, 0), (0.16, 0.08), (0.0, 0.08)], (0.95, -0.2, 0.92), mat("FruitBowl", "#FFFFFF", 0.4), seg=14))
+    for i, c in enumerate(("#FF4D4D", "#FFB020", "#7FD860", "#FF8A5C")):
+        out.append(sphere(0.05, (0.95 + 0.05 * math.cos(i * 1.6), -0.2 + 0.05 * math.sin(i * 1.6), 1.0 + 0.02 * (i % 2)), mat("Fruit_" + c, c, 0.4), seg=8, rings=6))
+    out += d.rug((-1.1, -1.9, 0), (1.8, 1.8), "#FFD36E", "#FFFFFF", round_=True)
+    out.append(cyl(0.45, 0.05, (-1.1, -1.9, 0.72), mat("TableTop", "#FFFFFF", 0.4), seg=24, bevel=0.02))
+    out.append(d.rod((-1.1, -1.9, 0), (-1.1, -1.9, 0.72), 0.04, mat("LegWood", "#B07A4F", 0.6)))
+    out.append(cyl(0.22, 0.03, (-1.1, -1.9, 0), mat("LegWood", "#B07A4F", 0.6), seg=16, bevel=0.01))
+    for a in (30, 210):
+        x, y = -1.1 + 0.7 * math.cos(math.radians(a)), -1.9 + 0.7 * math.sin(math.radians(a))
+        out += d.chair((x, y, 0), a + 90, "#8FD3B5")
+    out.append(lathe([(0, 0), (0.05, 0), (0.06, 0.12), (0.0, 0.12)], (-1.2, -1.8, 0.77), mat("Mug", "#FF6F91", 0.4), seg=10))
+    out.append(cyl(0.14, 0.02, (-1.0, -2.0, 0.77), mat("Plate", "#FFFFFF", 0.4), seg=16, bevel=0.005))
     fl, lamps = d.fairy_lights(root)
     return out + fl + lamps
 
