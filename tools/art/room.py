@@ -27,6 +27,11 @@ def light_extras(travel):
     return [round(math.degrees(a), 2) for a in e], [round(c, 4) for c in g]
 
 
+def vertical_fov(lens, aspect, sensor=36.0):
+    """Degrees, for a portrait frame whose width spans the sensor."""
+    return math.degrees(2 * math.atan(sensor / 2 * aspect / lens))
+
+
 def build(name):
     spec = rooms.ROOMS[name]
     vc.reset()
@@ -56,9 +61,11 @@ def build(name):
     p_loc, p_rz = spec["plaque"]
     vc.empty("Plaque", p_loc, p_rz, root)
     cm = spec.get("camera", ((14.0, -14.0, 12.6), (0.0, 0.0, 0.9)))
-    vc.look_empty("Camera_Main", cm[0], cm[1], root)
+    main = vc.look_empty("Camera_Main", cm[0], cm[1], root)
+    main["yfov"] = round(vertical_fov(spec.get("lens", 92), 960 / 540), 2)
     rec = spec["spots"].get("Spot_Idle", ((0, 0, 0), 0))[0]
-    vc.look_empty("Camera_Record", (rec[0] + 2.6, rec[1] - 2.6, 1.9), (rec[0], rec[1], 1.0), root)
+    record = vc.look_empty("Camera_Record", (rec[0] + 2.6, rec[1] - 2.6, 1.9), (rec[0], rec[1], 1.0), root)
+    record["yfov"] = 40.0
     vc.export(os.path.join(vc.CONTENT, "models", "rooms", name + ".glb"), [root])
     print("TRIS %s %d" % (name, vc.tri_count([shell]) + vc.tri_count(lamps)))
     return root, shell, spec
