@@ -272,20 +272,20 @@ def football(root):
     out.append(box((0.06, 5.7, 0.01), (2.85, 0, 0.005), ml, bevel=0.0, seg=1))
     # goal with net
     mg = mat("GoalPost", "#FFFFFF", 0.4)
-    gw, gh, gd = 2.2, 1.1, 0.8
+    gw, gh, gd = 2.2, 1.1, 0.5
     for x in (-gw / 2, gw / 2):
-        out.append(d.rod((x, 2.5, 0), (x, 2.5, gh), 0.05, mg, seg=10))
-        out.append(d.rod((x, 2.5, gh), (x, 2.5 + gd * 0.6, gh), 0.03, mg, seg=8))
-        out.append(d.rod((x, 2.5 + gd * 0.6, gh), (x, 2.5 + gd, 0), 0.03, mg, seg=8))
-    out.append(d.rod((-gw / 2, 2.5, gh), (gw / 2, 2.5, gh), 0.05, mg, seg=10))
+        out.append(d.rod((x, 2.45, 0), (x, 2.45, gh), 0.05, mg, seg=10))
+        out.append(d.rod((x, 2.45, gh), (x, 2.45 + gd * 0.6, gh), 0.03, mg, seg=8))
+        out.append(d.rod((x, 2.45 + gd * 0.6, gh), (x, 2.45 + gd, 0), 0.03, mg, seg=8))
+    out.append(d.rod((-gw / 2, 2.45, gh), (gw / 2, 2.45, gh), 0.05, mg, seg=10))
     mn = mat("Net", "#F4F4F8", 0.8)
     for i in range(12):
         x = -gw / 2 + i * gw / 11
-        out.append(d.rod((x, 2.5, gh), (x, 2.5 + gd * 0.6, gh), 0.008, mn, seg=3))
-        out.append(d.rod((x, 2.5 + gd * 0.6, gh), (x, 2.5 + gd, 0.0), 0.008, mn, seg=3))
+        out.append(d.rod((x, 2.45, gh), (x, 2.45 + gd * 0.6, gh), 0.008, mn, seg=3))
+        out.append(d.rod((x, 2.45 + gd * 0.6, gh), (x, 2.45 + gd, 0.0), 0.008, mn, seg=3))
     for j in range(6):
         t = j / 5
-        out.append(d.rod((-gw / 2, 2.5 + gd * 0.6 + gd * 0.4 * t, gh * (1 - t)), (gw / 2, 2.5 + gd * 0.6 + gd * 0.4 * t, gh * (1 - t)), 0.008, mn, seg=3))
+        out.append(d.rod((-gw / 2, 2.45 + gd * 0.6 + gd * 0.4 * t, gh * (1 - t)), (gw / 2, 2.45 + gd * 0.6 + gd * 0.4 * t, gh * (1 - t)), 0.008, mn, seg=3))
     # boards along the two back edges instead of walls
     colors = ("#FF4D6D", "#FFB020", "#38C6FF", "#7B5CFF", "#2FCB72")
     for i in range(6):
@@ -307,24 +307,30 @@ def football(root):
     out.append(box((0.08, 1.6, 0.5), (2.72, -0.6, 0.75), mbench, bevel=0.03))
     for y in (-1.3, 0.1):
         out.append(box((0.4, 0.08, 0.45), (2.5, y, 0.225), mat("BenchLeg", "#35264A", 0.5), bevel=0.02))
-    out.append(box((0.45, 0.3, 0.25), (2.45, -2.3, 0.125), mat("BallBag", "#35264A", 0.7), bevel=0.08))
+    out.append(box((0.45, 0.3, 0.25), (2.45, -2.3, 0.125), mat("BallBag", "#38C6FF", 0.7), bevel=0.08))
     for i in range(3):
         out.append(d.sphere(0.1, (2.35 + 0.1 * i, -2.3, 0.32), mat("Ball", "#FFFFFF", 0.4), seg=10, rings=8))
-    for x, y in ((-3.0, 3.0),):
-        out.append(d.rod((x, y, 0), (x, y, 2.5), 0.06, mat("Flood", "#DCE3EC", 0.3, 0.6), seg=10))
-        out.append(box((0.7, 0.7, 0.35), (x + 0.15, y - 0.15, 2.6), mat("FloodHead", "#4A3F5C", 0.4), bevel=0.05, rot=(25, 0, 45)))
+    # scoreboard behind the boards, bulbs along its top blink as Lamp_<n>
+    mp = mat("Flood", "#DCE3EC", 0.3, 0.6)
+    for x in (-2.6, -1.0):
+        out.append(d.rod((x, 3.0, 0), (x, 3.0, 1.4), 0.05, mp, seg=10))
+    out.append(box((2.0, 0.16, 0.8), (-1.8, 3.0, 1.55), mat("ScoreBoard", "#35264A", 0.4), bevel=0.05))
+    out.append(box((1.86, 0.02, 0.1), (-1.8, 2.91, 1.85), mat("ScoreTitle", "#FFFFFF", 0.5), bevel=0.01))
+    for i, c in enumerate(("#FF4D6D", "#38C6FF")):
+        out.append(box((0.5, 0.02, 0.36), (-2.3 + i * 1.0, 2.91, 1.48), glow("Score_" + c, c, 1.4), bevel=0.02))
+    out.append(box((0.1, 0.02, 0.1), (-1.8, 2.91, 1.52), glow("ScoreDot", "#FFD36E", 1.4), bevel=0.01))
+    out.append(box((0.1, 0.02, 0.1), (-1.8, 2.91, 1.38), glow("ScoreDot", "#FFD36E", 1.4), bevel=0.01))
     fl, lamps = [], []
     import bpy
     mb = glow("Bulb", "#FFF6D0", 2.5)
-    proto = sphere(0.07, (0, 0, 0), mb, seg=8, rings=6, name="LampMesh")
+    proto = sphere(0.05, (0, 0, 0), mb, seg=8, rings=6, name="LampMesh")
     mesh = proto.data
     bpy.data.objects.remove(proto)
-    for i in range(4):
-        for j in range(2):
-            ob = bpy.data.objects.new("Lamp_%d" % (i * 2 + j), mesh)
-            ob.location = (-3.0 + 0.15 - 0.2 + i * 0.14 + j * 0.04, 3.0 - 0.15 - 0.2 + i * 0.14 - j * 0.04, 2.52 + j * 0.16)
-            bpy.context.scene.collection.objects.link(ob)
-            lamps.append(ob)
+    for i in range(9):
+        ob = bpy.data.objects.new("Lamp_%d" % i, mesh)
+        ob.location = (-2.7 + i * 0.225, 3.0, 2.0)
+        bpy.context.scene.collection.objects.link(ob)
+        lamps.append(ob)
     return out + fl + lamps
 
 
