@@ -381,6 +381,11 @@ def wardrobe(root):
     out += d.rug((0.3, 0.3, 0), (3.0, 3.0), "#FFC6D6", "#FFFFFF", round_=True)
     out += d.plant((2.5, 1.4, 0), pot="#FF8FC8", leaf="#3FAF6B", size=1.0)
     out += d.pouf((2.2, -1.9, 0), "#7B5CFF")
+    out += d.sofa((-2.45, -1.7, 0), 90.0, "#FF8FC8", 1.5)
+    for i, (c, h) in enumerate((("#FF4D6D", 0.45), ("#38C6FF", 0.38), ("#FFB020", 0.32))):
+        x, y = 1.2 + i * 0.32, -2.45 + 0.05 * i
+        out.append(box((0.3, 0.14, h), (x, y, h / 2), mat("ShopBag_" + c, c, 0.6), bevel=0.02, rot=(0, 0, 10 * i - 10)))
+        out.append(d.torus(0.07, 0.012, (x, y, h + 0.05), mat("BagHandle", "#FFFFFF", 0.5), seg=12, rseg=4, rot=(90, 0, 10 * i - 10)))
     out += d.neon((-0.4, 2.88, 2.35), 0, "heart", "#FF6FC0", 0.5)
     out += d.poster((-2.88, -1.9, 1.9), 90, (0.55, 0.75), ("#FF8FC8", "#FFD36E", "#7B5CFF"))
     fl, lamps = d.fairy_lights(root)
