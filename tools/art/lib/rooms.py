@@ -81,10 +81,9 @@ def sport(root):
         out.append(sphere(0.13 + 0.02 * i, (x, 2.6, 0.13 + 0.02 * i), mat("Kettle_" + c, c, 0.4), seg=12, rings=8))
         out.append(d.torus(0.07, 0.018, (x, 2.6, 0.3 + 0.04 * i), mat("Kettle_" + c, c, 0.4), seg=12, rseg=4, rot=(90, 0, 0)))
     # water cooler
-    out.append(box((0.4, 0.4, 0.9), (2.55, -2.45, 0.45), mat("Cooler", "#FFFFFF", 0.5), bevel=0.04))
-    out.append(cyl(0.16, 0.45, (2.55, -2.45, 0.9), mat("CoolerWater", "#8FD8FF", 0.1), seg=14, bevel=0.06))
-    out.append(box((0.12, 0.05, 0.06), (2.55, -2.67, 0.7), mat("CoolerTap", "#38C6FF", 0.4), bevel=0.01))
-    out += d.rug((1.5, -1.3, 0), (2.0, 2.5), "#A9DDF7", "#FFFFFF")
+    out.append(box((0.4, 0.4, 0.9), (-2.5, 2.45, 0.45), mat("Cooler", "#FFFFFF", 0.5), bevel=0.04))
+    out.append(cyl(0.16, 0.45, (-2.5, 2.45, 0.9), mat("CoolerWater", "#8FD8FF", 0.1), seg=14, bevel=0.06))
+    out.append(box((0.12, 0.05, 0.06), (-2.5, 2.23, 0.7), mat("CoolerTap", "#38C6FF", 0.4), bevel=0.01))
     out.append(box((1.2, 0.35, 0.42), (-0.2, -2.55, 0.21), mat("Bench", "#2FCB72", 0.6), bevel=0.05))
     out.append(box((0.5, 0.3, 0.08), (-0.4, -2.55, 0.46), mat("Towel", "#FFFFFF", 0.9), bevel=0.03))
     fl, lamps = d.fairy_lights(root, bulb="#E8F7FF")
