@@ -97,7 +97,7 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
                 } else if (e.key == Key::Enter) {
                     ui.KeyEnter();
                 } else if (e.key == Key::Escape && !e.repeat) {
-                    if (auto* panels = scene.Find<UIController>()) {
+                    if (auto* panels = scene.Get<UIController>()) {
                         panels->CloseTopmostPanel();
                     }
                 } else if (e.key == Key::F1 && !e.repeat) {

@@ -64,7 +64,7 @@ protected:
         t.Engine().ui = &ui;
         t.Engine().localization = &localization;
         t.Engine().ads = &adsService;
-        popUps = scene.Find<PopUpUniversal>();
+        popUps = scene.Get<PopUpUniversal>();
         if (popUps == nullptr) {
             ownPopUps = std::make_unique<PopUpUniversal>();
             scene.Add(*ownPopUps);
@@ -108,10 +108,8 @@ protected:
         idle = std::make_unique<TunableIdleManager>();
         dm->SetEngine(&t.Engine());
         idle->SetEngine(&t.Engine());
-        idle->_dataManager = dm.get();
-        idle->_adsManager = &ads;
-        idle->_getInTrendsPanel = trendsBar;
-        idle->_panelControllerEndVideoRecord = videoEndBar;
+        idle->Bind(
+            {.data = *dm, .ads = ads, .getInTrends = trendsBar, .endVideoRecord = videoEndBar});
         dm->Awake();
         idle->Awake();
         dm->Start();

@@ -12,7 +12,7 @@ class DropdownMenuTest : public MenuFixture {
 protected:
     DropdownMenuTest() {
         menu.SetEngine(&t.Engine());
-        menu._gameManager = &game;
+        menu.Bind({.game = game});
         menu.Awake();
     }
     ~DropdownMenuTest() override { menu.Destroy(); }

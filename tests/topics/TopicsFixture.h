@@ -28,7 +28,7 @@ protected:
         dm.SetEngine(&t.Engine());
         topics.SetEngine(&t.Engine());
         info.SetEngine(&t.Engine());
-        topics._dataManager = &dm;
+        topics.Bind({.data = dm});
         dm.Awake();
         topics.Awake();
         info.Awake();

@@ -17,7 +17,7 @@ AudioManager::AudioManager() {
 
 AudioManager* AudioManager::Instance() {
     GameScene* scene = GameScene::Current();
-    return scene != nullptr ? scene->Find<AudioManager>() : nullptr;
+    return scene != nullptr ? scene->Get<AudioManager>() : nullptr;
 }
 
 engine::AudioMixer* AudioManager::Mixer() const {

@@ -15,7 +15,7 @@ namespace vc {
 
 PopUpUniversal* PopUpUniversal::Instance() {
     GameScene* scene = GameScene::Current();
-    return scene != nullptr ? scene->Find<PopUpUniversal>() : nullptr;
+    return scene != nullptr ? scene->Get<PopUpUniversal>() : nullptr;
 }
 
 PopUpUniversal::PopUpUniversal()

@@ -47,12 +47,7 @@ void CurrencyHeader::Prepare() {
 }
 
 void CurrencyHeader::UnbindFireButton() {
-    if (engine::UIElement* e = _boundFireButton.Get()) {
-        if (auto* button = e->Get<engine::Button>()) {
-            button->onClick.Unsubscribe(_fireToken);
-        }
-    }
-    _fireToken = 0;
+    _fireSubs.Clear();
     _boundFireButton = engine::ElementRef();
 }
 
@@ -87,7 +82,7 @@ void CurrencyHeader::BindFireButton() {
         return;
     }
     UnbindFireButton();
-    _fireToken = button->onClick.Subscribe([this] { OnFireClicked(); });
+    _fireSubs.Add(button->onClick, [this] { OnFireClicked(); });
     _boundFireButton = _trandFireButton;
 }
 
@@ -125,7 +120,7 @@ void CurrencyHeader::OnFireClicked() {
 }
 
 void CurrencyHeader::OnTrendsAnswered(ButtonEnum button) {
-    if (button != ButtonEnum::Accept || _adsManager == nullptr) {
+    if (button != ButtonEnum::Accept) {
         return;
     }
     _adsManager->ShowRewardVideo([this](bool success) { OnTrendsAdvertWatched(success); },
@@ -139,8 +134,8 @@ void CurrencyHeader::OnTrendsAdvertWatched(bool success) {
 }
 
 void CurrencyHeader::StartTrendsBooster() {
-    // Seam: the boosters controller (and the analytics hooks for the booster use and the
-    // watched advert) join the scene with the boosters. Until then the advert grants nothing.
+    // TODO(feature): boosters; the boosters controller starts the booster here (and analytics
+    // logs the booster use and the watched advert). Until then the advert grants nothing.
     engine::Log::Warning("CurrencyHeader: no boosters controller to start " +
                          EnumName(BoostersEnum::GetInTrends_Moment));
 }

@@ -80,22 +80,17 @@ void AccountSettingsPanel::Awake() {
     if (auto* field = Part<engine::InputField>(_channelInputField)) {
         field->SetCharacterLimit(kMaxChannelNameLength);
     }
-    if (_genderPanel != nullptr) {
-        _genderPanel->Bind(_chooseGenderPanel.Get());
-        _genderPanel->ShowSelection(_currentGender);
-        _genderToken = _genderPanel->SelectGenderAction.Subscribe([this](GenderEnum gender) {
-            _currentGender = gender;
-            SelectGenderAction.Invoke(gender);
-        });
-    }
-    if (_colorPalette != nullptr) {
-        _colorPalette->Bind(_chooseSkinPanel.Get());
-        _colorToken =
-            _colorPalette->OnColorChangedAction.Subscribe([this](const engine::Color& color) {
-                _currentColor = color;
-                SkinColorChangedAction.Invoke(color);
-            });
-    }
+    _genderPanel->Bind(_chooseGenderPanel.Get());
+    _genderPanel->ShowSelection(_currentGender);
+    _subs.Add(_genderPanel->SelectGenderAction, [this](GenderEnum gender) {
+        _currentGender = gender;
+        SelectGenderAction.Invoke(gender);
+    });
+    _colorPalette->Bind(_chooseSkinPanel.Get());
+    _subs.Add(_colorPalette->OnColorChangedAction, [this](const engine::Color& color) {
+        _currentColor = color;
+        SkinColorChangedAction.Invoke(color);
+    });
     BindButton(_nextButton, &AccountSettingsPanel::Next);
     BindButton(_applyStartPanelButton, &AccountSettingsPanel::Next);
     BindButton(_finishPanelButton, &AccountSettingsPanel::Next);
@@ -106,18 +101,7 @@ void AccountSettingsPanel::Awake() {
 }
 
 void AccountSettingsPanel::OnDestroy() {
-    for (auto& [ref, token] : _clicks) {
-        if (auto* button = Part<engine::Button>(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (_genderPanel != nullptr) {
-        _genderPanel->SelectGenderAction.Unsubscribe(_genderToken);
-    }
-    if (_colorPalette != nullptr) {
-        _colorPalette->OnColorChangedAction.Unsubscribe(_colorToken);
-    }
+    _subs.Clear();
     _flashTween.Kill();
     _punchTween.Kill();
     BaseUIPanel::OnDestroy();
@@ -150,8 +134,7 @@ void AccountSettingsPanel::BindButton(const engine::ElementRef& button,
         engine::Log::Error("AccountSettingsPanel: a setup button is missing");
         return;
     }
-    _clicks.emplace_back(button,
-                         control->onClick.Subscribe([this, reaction] { (this->*reaction)(); }));
+    _subs.Add(control->onClick, [this, reaction] { (this->*reaction)(); });
 }
 
 AccountStateEnum AccountSettingsPanel::CurrentPage() const {
@@ -180,10 +163,8 @@ void AccountSettingsPanel::PrepareAccountSettings() {
         backdrop->SetEnabled(true);
     }
     OpenPanel();
-    if (_colorPalette != nullptr) {
-        _colorPalette->UpdateHue();
-        _colorPalette->IsAccountSetup = false;
-    }
+    _colorPalette->UpdateHue();
+    _colorPalette->IsAccountSetup = false;
     FirstLoginAction.Invoke();
 }
 
@@ -249,7 +230,7 @@ void AccountSettingsPanel::Next() {
     if (_currentSetupState == 0) {
         FirstStepCompleted.Invoke();
     }
-    if (onNamePage && _dataManager != nullptr) {
+    if (onNamePage) {
         _dataManager->SetChannelName(SanitizeChannelName(name));
     }
     if (_currentSetupState >= static_cast<int>(_queueSetupList.size()) - 1) {
@@ -276,10 +257,8 @@ void AccountSettingsPanel::Previous() {
 void AccountSettingsPanel::Finish() {
     _finished = true;
     // A wheel still coasting from a flick must not change the skin once the setup is over.
-    if (_colorPalette != nullptr) {
-        _colorPalette->IsAccountSetup = true;
-        _colorPalette->omega = 0.0f;
-    }
+    _colorPalette->IsAccountSetup = true;
+    _colorPalette->omega = 0.0f;
     ClosePanel();
     if (auto* backdrop = Part<engine::Canvas>(_accountBackCanvas)) {
         backdrop->SetEnabled(false);
@@ -346,10 +325,7 @@ void AccountSettingsPanel::ShowPrevButton(bool shown) {
 }
 
 void AccountSettingsPanel::PlayClick() {
-    AudioManager* audio = _audioManager != nullptr ? _audioManager : AudioManager::Instance();
-    if (audio != nullptr) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
+    _audioManager->PlaySound(SoundEnum::ButtonClick);
 }
 
 bool AccountSettingsPanel::IsBlankName(std::string_view name) {

@@ -93,6 +93,13 @@ int IconCount(double amount) {
 
 }  // namespace
 
+void CurrencyPanel::Bind(const Refs& refs) {
+    _dataManager = &refs.data;
+    _adsManager = &refs.ads;
+    _updateCurrency = &refs.updateCurrency;
+    _flyingCurrencyController = &refs.flyingCurrency;
+}
+
 void CurrencyPanel::Awake() {
     if (!_softCountText) {
         if (engine::UIElement* root = BuildLayout(_layoutFile)) {
@@ -120,13 +127,11 @@ void CurrencyPanel::BindLayout(engine::UIElement& root) {
     _hardCurrencyButton = find("TopBar/Hard");
     _hardCountText = find("TopBar/Hard/Count");
     // The balance icons are where flying coins land.
-    if (_flyingCurrencyController != nullptr) {
-        if (!_flyingCurrencyController->_softCurrencyPoint) {
-            _flyingCurrencyController->_softCurrencyPoint = find("TopBar/Soft/Icon");
-        }
-        if (!_flyingCurrencyController->_hardCurrencyPoint) {
-            _flyingCurrencyController->_hardCurrencyPoint = find("TopBar/Hard/Icon");
-        }
+    if (!_flyingCurrencyController->_softCurrencyPoint) {
+        _flyingCurrencyController->_softCurrencyPoint = find("TopBar/Soft/Icon");
+    }
+    if (!_flyingCurrencyController->_hardCurrencyPoint) {
+        _flyingCurrencyController->_hardCurrencyPoint = find("TopBar/Hard/Icon");
     }
 }
 
@@ -139,42 +144,23 @@ void CurrencyPanel::BindButtons() {
     for (const auto& [ref, action] : buttons) {
         if (engine::Button* button = ComponentOf<engine::Button>(*ref)) {
             engine::Action<>* raised = action;
-            _buttonTokens.emplace_back(*ref, button->onClick.Subscribe([raised] {
+            _subs.Add(button->onClick, [raised] {
                 PlayClick();
                 raised->Invoke();
-            }));
+            });
         }
     }
 }
 
 void CurrencyPanel::Subscribe() {
-    if (_dataManager == nullptr) {
-        engine::Log::Error("CurrencyPanel: no data manager; the balances stay empty");
-    } else {
-        _dataLoadToken = _dataManager->DataLoadAction.Subscribe([this] { OnDataLoaded(); });
-        _currencyToken = _dataManager->CurrencyUpdateAction.Subscribe(
-            [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
-    }
-    if (_updateCurrency != nullptr) {
-        _valueUpdatedToken =
-            _updateCurrency->ValueUpdatedAction.Subscribe([this] { RememberShownValues(); });
-    }
+    _subs.Add(_dataManager->DataLoadAction, [this] { OnDataLoaded(); });
+    _subs.Add(_dataManager->CurrencyUpdateAction,
+              [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
+    _subs.Add(_updateCurrency->ValueUpdatedAction, [this] { RememberShownValues(); });
 }
 
 void CurrencyPanel::OnDestroy() {
-    for (auto& [ref, token] : _buttonTokens) {
-        if (engine::Button* button = ComponentOf<engine::Button>(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _buttonTokens.clear();
-    if (_dataManager != nullptr) {
-        _dataManager->DataLoadAction.Unsubscribe(_dataLoadToken);
-        _dataManager->CurrencyUpdateAction.Unsubscribe(_currencyToken);
-    }
-    if (_updateCurrency != nullptr) {
-        _updateCurrency->ValueUpdatedAction.Unsubscribe(_valueUpdatedToken);
-    }
+    _subs.Clear();
 }
 
 const CurrencyBucket* CurrencyPanel::FindBucket(CurrencyEnum currency) const {
@@ -241,18 +227,10 @@ void CurrencyPanel::OnCurrencyUpdated(CurrencyEnum currency) {
     if (oldValue == nullptr || text == nullptr) {
         return;
     }
-    if (_updateCurrency == nullptr) {
-        text->SetText(Shown(Balance(currency)));
-        RememberShownValues();
-        return;
-    }
     _updateCurrency->UpdateUICurrencyValue(text, *oldValue, Balance(currency));
 }
 
 void CurrencyPanel::RememberShownValues() {
-    if (_dataManager == nullptr) {
-        return;
-    }
     _softOldValue = _dataManager->SoftCurrency();
     _hardOldValue = _dataManager->HardCurrency();
     _subscribersOldValue = _dataManager->SubscribersCurrency();
@@ -265,9 +243,6 @@ void CurrencyPanel::SetSliderValue(float value) {
 }
 
 void CurrencyPanel::OnCurrencyNotEnough() {
-    if (_dataManager == nullptr) {
-        return;
-    }
     const CurrencyEnum currency = _dataManager->CurrencyDifferenceEnum();
     const CurrencyBucket* bucket = FindBucket(currency);
     if (bucket == nullptr) {
@@ -296,9 +271,6 @@ void CurrencyPanel::OnCurrencyNotEnough() {
         .SetImage(bucket->Sprite())
         .SetCallback(ButtonEnum::Accept, [this] { OpenTopicsAction.Invoke(); })
         .SetCallback(ButtonEnum::AcceptWithAdWatch, [this] {
-            if (_adsManager == nullptr) {
-                return;
-            }
             _adsManager->ShowRewardVideo(
                 [this](bool success) { OnReplenishmentAdvertWatched(success); },
                 kReplenishmentPlacement, false, false);
@@ -306,19 +278,17 @@ void CurrencyPanel::OnCurrencyNotEnough() {
 }
 
 void CurrencyPanel::OnReplenishmentAdvertWatched(bool success) {
-    if (!success || _dataManager == nullptr) {
+    if (!success) {
         return;
     }
     const CurrencyEnum currency = _dataManager->CurrencyDifferenceEnum();
     const double amount = _dataManager->CurrencyDifference();
     PopUpUniversal* popUps = PopUpUniversal::Instance();
-    if (_flyingCurrencyController != nullptr) {
-        const engine::UIElement* start =
-            popUps != nullptr
-                ? popUps->GetButtonTransform(PopUpEnum::NoCurrency, ButtonEnum::AcceptWithAdWatch)
-                : nullptr;
-        _flyingCurrencyController->AddCurrency(start, currency, IconCount(amount), nullptr);
-    }
+    const engine::UIElement* start =
+        popUps != nullptr
+            ? popUps->GetButtonTransform(PopUpEnum::NoCurrency, ButtonEnum::AcceptWithAdWatch)
+            : nullptr;
+    _flyingCurrencyController->AddCurrency(start, currency, IconCount(amount), nullptr);
     _dataManager->AddCurrecy(amount, currency);
     if (popUps != nullptr) {
         popUps->ClosePopUp(PopUpEnum::NoCurrency);

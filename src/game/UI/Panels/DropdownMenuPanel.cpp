@@ -18,32 +18,23 @@ void DropdownMenuPanel::Awake() {
         BuildFromLayout();
     }
     if (auto* button = ComponentOf<engine::Button>(_openDropdownButton)) {
-        _clickToken = button->onClick.Subscribe([this] { OnArrowClicked(); });
+        _subs.Add(button->onClick, [this] { OnArrowClicked(); });
     } else {
         engine::Log::Error("DropdownMenuPanel: no arrow button");
     }
-    if (_gameManager != nullptr) {
-        const std::pair<engine::Action<>*, bool> reactions[] = {
-            {&_gameManager->PauseRecordAction, true},
-            {&_gameManager->ContinueRecordAction, false},
-            {&_gameManager->FinishRecordAction, true},
-            {&_gameManager->StartRecordAction, false},
-        };
-        for (const auto& [event, shown] : reactions) {
-            _recording.emplace_back(event, event->Subscribe([this, shown] { SetShown(shown); }));
-        }
+    const std::pair<engine::Action<>*, bool> reactions[] = {
+        {&_gameManager->PauseRecordAction, true},
+        {&_gameManager->ContinueRecordAction, false},
+        {&_gameManager->FinishRecordAction, true},
+        {&_gameManager->StartRecordAction, false},
+    };
+    for (const auto& [event, shown] : reactions) {
+        _subs.Add(*event, [this, shown] { SetShown(shown); });
     }
 }
 
 void DropdownMenuPanel::OnDestroy() {
-    for (auto& [event, token] : _recording) {
-        event->Unsubscribe(token);
-    }
-    _recording.clear();
-    if (auto* button = ComponentOf<engine::Button>(_openDropdownButton)) {
-        button->onClick.Unsubscribe(_clickToken);
-    }
-    _clickToken = 0;
+    _subs.Clear();
     StopMotion();
 }
 

@@ -54,17 +54,12 @@ void GenderPanel::Bind(engine::UIElement* page) {
             continue;
         }
         const GenderEnum chosen = gender;
-        _clicks.emplace_back(*ref, button->onClick.Subscribe([this, chosen] { Select(chosen); }));
+        _clicks.Add(button->onClick, [this, chosen] { Select(chosen); });
     }
 }
 
 void GenderPanel::Unbind() {
-    for (auto& [ref, token] : _clicks) {
-        if (engine::Button* button = ButtonOf(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
+    _clicks.Clear();
 }
 
 void GenderPanel::ShowSelection(GenderEnum gender) {
@@ -73,10 +68,7 @@ void GenderPanel::ShowSelection(GenderEnum gender) {
 }
 
 void GenderPanel::Select(GenderEnum gender) {
-    AudioManager* audio = _audioManager != nullptr ? _audioManager : AudioManager::Instance();
-    if (audio != nullptr) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
+    _audioManager->PlaySound(SoundEnum::ButtonClick);
     ShowSelection(gender);
     SelectGenderAction.Invoke(gender);
 }

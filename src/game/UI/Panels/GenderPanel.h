@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/GenderEnum.h"
@@ -21,6 +22,12 @@ class GenderPanel final : public engine::Component {
 public:
     engine::Action<GenderEnum> SelectGenderAction;
 
+    struct Refs {
+        AudioManager& audio;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) { _audioManager = &refs.audio; }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -35,14 +42,13 @@ public:
     engine::ElementRef _selectFemaleButton;
     engine::ElementRef _selectedMaleImage;
     engine::ElementRef _selectedFemaleImage;
-    // Null: the scene's AudioManager.
-    AudioManager* _audioManager = nullptr;
 
 private:
     void Unbind();
     void Select(GenderEnum gender);
 
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
+    AudioManager* _audioManager = nullptr;
+    engine::Subscriptions _clicks;
 };
 
 }  // namespace vc

@@ -89,9 +89,7 @@ void MainUIController::BindLayout(engine::UIElement& root) {
     _recordPanel = find("TapArea/RecordPanel");
     _tapHitPanel = find("TapArea/TapHint");
     _raycastArea = find("TapArea/RaycastArea");
-    if (_idleSpeedHeader != nullptr) {
-        _idleSpeedHeader->BindView(find("IdleSpeedHeader").Get(), ReadFireSprites(_layoutFile));
-    }
+    _idleSpeedHeader->BindView(find("IdleSpeedHeader").Get(), ReadFireSprites(_layoutFile));
 }
 
 void MainUIController::BindButtons() {
@@ -105,42 +103,26 @@ void MainUIController::BindButtons() {
     for (const auto& [ref, action] : buttons) {
         if (engine::Button* button = ButtonOf(*ref)) {
             engine::Action<>* raised = action;
-            _buttonTokens.emplace_back(*ref, button->onClick.Subscribe([raised] {
+            _subs.Add(button->onClick, [raised] {
                 PlayClick();
                 raised->Invoke();
-            }));
+            });
         }
     }
     if (engine::Button* tap = ButtonOf(_tapButton)) {
-        _buttonTokens.emplace_back(_tapButton, tap->onClick.Subscribe([this] { OnTapPressed(); }));
+        _subs.Add(tap->onClick, [this] { OnTapPressed(); });
     }
 }
 
 void MainUIController::SubscribeToRecording() {
-    if (_gameManager == nullptr) {
-        engine::Log::Error("MainUIController: no game manager; the tap area never opens");
-        return;
-    }
-    _startToken = _gameManager->StartRecordAction.Subscribe([this] { SetRecordingInput(true); });
-    _finishToken = _gameManager->FinishRecordAction.Subscribe([this] { SetRecordingInput(false); });
-    _pauseToken = _gameManager->PauseRecordAction.Subscribe([this] { SetRecordingInput(false); });
-    _continueToken =
-        _gameManager->ContinueRecordAction.Subscribe([this] { SetRecordingInput(true); });
+    _subs.Add(_gameManager->StartRecordAction, [this] { SetRecordingInput(true); });
+    _subs.Add(_gameManager->FinishRecordAction, [this] { SetRecordingInput(false); });
+    _subs.Add(_gameManager->PauseRecordAction, [this] { SetRecordingInput(false); });
+    _subs.Add(_gameManager->ContinueRecordAction, [this] { SetRecordingInput(true); });
 }
 
 void MainUIController::OnDestroy() {
-    for (auto& [ref, token] : _buttonTokens) {
-        if (engine::Button* button = ButtonOf(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _buttonTokens.clear();
-    if (_gameManager != nullptr) {
-        _gameManager->StartRecordAction.Unsubscribe(_startToken);
-        _gameManager->FinishRecordAction.Unsubscribe(_finishToken);
-        _gameManager->PauseRecordAction.Unsubscribe(_pauseToken);
-        _gameManager->ContinueRecordAction.Unsubscribe(_continueToken);
-    }
+    _subs.Clear();
     PulseHint(false);
 }
 
@@ -274,15 +256,11 @@ void MainUIController::CloseRoomInfoHeader() {
 }
 
 void MainUIController::OpenIdleSpeedHeader() {
-    if (_idleSpeedHeader != nullptr) {
-        _idleSpeedHeader->OpenHeader();
-    }
+    _idleSpeedHeader->OpenHeader();
 }
 
 void MainUIController::CloseIdleSpeedHeader() {
-    if (_idleSpeedHeader != nullptr) {
-        _idleSpeedHeader->CloseHeader();
-    }
+    _idleSpeedHeader->CloseHeader();
 }
 
 void MainUIController::OpenCompositeRoomTasksHeader(bool forceOpen) {

@@ -80,35 +80,17 @@ void ProfileController::Awake() {
     BindButton(_settingsButton, &ProfileController::OnSettingsClicked);
     if (auto* field = Part<engine::InputField>(_channelInputField)) {
         field->SetCharacterLimit(AccountSettingsPanel::kMaxChannelNameLength);
-        _endEditToken = field->onEndEdit.Subscribe(
-            [this](const std::string& name) { OnChannelNameEdited(name); });
+        _subs.Add(field->onEndEdit, [this](const std::string& name) { OnChannelNameEdited(name); });
     }
-    if (_dataManager != nullptr) {
-        _currencyToken = _dataManager->CurrencyUpdateAction.Subscribe(
-            [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
-    }
+    _subs.Add(_dataManager->CurrencyUpdateAction,
+              [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
     if (HasEngine() && Engine().localization != nullptr) {
-        _languageToken =
-            Engine().localization->LanguageChanged.Subscribe([this] { OnLanguageChanged(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { OnLanguageChanged(); });
     }
 }
 
 void ProfileController::OnDestroy() {
-    for (auto& [ref, token] : _clicks) {
-        if (auto* button = Part<engine::Button>(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
-        field->onEndEdit.Unsubscribe(_endEditToken);
-    }
-    if (_dataManager != nullptr) {
-        _dataManager->CurrencyUpdateAction.Unsubscribe(_currencyToken);
-    }
-    if (HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
+    _subs.Clear();
     _faceMove.Kill();
     _faceScale.Kill();
     BaseUIPanel::OnDestroy();
@@ -160,8 +142,7 @@ void ProfileController::BindButton(const engine::ElementRef& button,
         engine::Log::Error("ProfileController: a profile button is missing");
         return;
     }
-    _clicks.emplace_back(button,
-                         control->onClick.Subscribe([this, reaction] { (this->*reaction)(); }));
+    _subs.Add(control->onClick, [this, reaction] { (this->*reaction)(); });
 }
 
 void ProfileController::OnCloseClicked() {
@@ -189,7 +170,7 @@ void ProfileController::OnLanguageChanged() {
 }
 
 void ProfileController::RefreshTexts() {
-    if (_dataManager == nullptr || !_dataManager->IsDataLoaded()) {
+    if (!_dataManager->IsDataLoaded()) {
         return;
     }
     SetText(_totalSubscribersText, Amount(_dataManager->SubscribersCurrency()));
@@ -204,9 +185,6 @@ void ProfileController::RefreshTexts() {
 }
 
 void ProfileController::OnChannelNameEdited(const std::string& name) {
-    if (_dataManager == nullptr) {
-        return;
-    }
     const std::string stored = AccountSettingsPanel::SanitizeChannelName(name);
     _dataManager->SetChannelName(stored);
     if (stored != name) {
@@ -217,7 +195,7 @@ void ProfileController::OnChannelNameEdited(const std::string& name) {
 }
 
 void ProfileController::PrepareData() {
-    if (_dataManager == nullptr || !_dataManager->IsDataLoaded()) {
+    if (!_dataManager->IsDataLoaded()) {
         return;
     }
     ApplyFaceSnapshot();
@@ -261,8 +239,7 @@ void ProfileController::PrepareData() {
 void ProfileController::OnCurrencyUpdated(CurrencyEnum currency) {
     // Before PrepareData there is no award state to update; PrepareData builds it from the
     // balance.
-    if (currency != CurrencyEnum::Subcrisbers || _currentButtonIndex < 0 ||
-        _dataManager == nullptr) {
+    if (currency != CurrencyEnum::Subcrisbers || _currentButtonIndex < 0) {
         return;
     }
     const double subscribers = _dataManager->SubscribersCurrency();
@@ -442,11 +419,11 @@ void ProfileController::MoveSmallFace(float height, float scale) {
 }
 
 PopUpUniversal* ProfileController::PopUps() const {
-    return _popUpUniversal != nullptr ? _popUpUniversal : PopUpUniversal::Instance();
+    return _popUpUniversal;
 }
 
 AudioManager* ProfileController::Audio() const {
-    return _audioManager != nullptr ? _audioManager : AudioManager::Instance();
+    return _audioManager;
 }
 
 }  // namespace vc

@@ -52,6 +52,14 @@ void ReadRange(const Json& section, const char* key, std::int32_t& min, std::int
 
 }  // namespace
 
+void VideoEndPanel::Bind(const Refs& refs) {
+    _flyingCurrencyController = &refs.flyingCurrency;
+    _dataManager = &refs.data;
+    _gameManager = &refs.game;
+    _adsManager = &refs.ads;
+    _updateCurrency = &refs.updateCurrency;
+}
+
 VideoEndPanel::VideoEndPanel() {
     _panelType = UIPanelEnum::VideoEnd;
 }
@@ -66,30 +74,16 @@ void VideoEndPanel::Awake() {
     }
     ListenTo(_collectButton, [this] { OnCollectClicked(); });
     ListenTo(_collectAdsButton, [this] { OnCollectAdsClicked(); });
-    if (_gameManager != nullptr) {
-        _finishToken = _gameManager->FinishRecordAction.Subscribe([this] { OnRecordFinished(); });
-    }
+    _subs.Add(_gameManager->FinishRecordAction, [this] { OnRecordFinished(); });
     if (HasEngine() && Engine().localization != nullptr) {
-        _languageToken =
-            Engine().localization->LanguageChanged.Subscribe([this] { OnLanguageChanged(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { OnLanguageChanged(); });
         // The language may have been chosen before this panel listened.
         OnLanguageChanged();
     }
 }
 
 void VideoEndPanel::OnDestroy() {
-    for (auto& [button, token] : _clicks) {
-        if (auto* b = Get<engine::Button>(button)) {
-            b->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (_gameManager != nullptr) {
-        _gameManager->FinishRecordAction.Unsubscribe(_finishToken);
-    }
-    if (HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
+    _subs.Clear();
     BaseUIPanel::OnDestroy();
 }
 
@@ -131,7 +125,7 @@ void VideoEndPanel::BindParts(engine::UIElement& root) {
 
 void VideoEndPanel::ListenTo(const engine::ElementRef& button, std::function<void()> handler) {
     if (auto* b = Get<engine::Button>(button)) {
-        _clicks.emplace_back(button, b->onClick.Subscribe(std::move(handler)));
+        _subs.Add(b->onClick, std::move(handler));
     }
 }
 
@@ -158,7 +152,7 @@ void VideoEndPanel::OnRecordFinished() {
     int minutes = RandomIn(_minRandomMinutes, _maxRandomMinutes);
     int seconds = RandomIn(_minRandomSeconds, _maxRandomSeconds);
     SetText(_videoLenghtText, engine::Format::Composite(kTimeFormat, minutes, seconds));
-    if (_dataManager != nullptr && HasEngine() && Engine().localization != nullptr) {
+    if (HasEngine() && Engine().localization != nullptr) {
         SetText(_videoCountText, Engine().localization->Localize(
                                      kRecordVideoKey, _dataManager->TotalRecordedVideos()));
     }
@@ -168,11 +162,9 @@ void VideoEndPanel::OnRecordFinished() {
     OpenPanel();
     SetText(_viewsCountText, std::string(kZero));
     SetText(_subscribersCountText, std::string(kZero));
-    if (_updateCurrency != nullptr) {
-        _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_viewsCountText), _viewsCount);
-        _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_subscribersCountText),
-                                               _subscribersCount);
-    }
+    _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_viewsCountText), _viewsCount);
+    _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_subscribersCountText),
+                                           _subscribersCount);
 }
 
 std::string VideoEndPanel::SnapshotSprite() const {
@@ -182,7 +174,7 @@ std::string VideoEndPanel::SnapshotSprite() const {
             return sprite;
         }
     }
-    RoomEnum room = _dataManager != nullptr ? _dataManager->CurrentRoom() : RoomEnum::LivingRoom;
+    const RoomEnum room = _dataManager->CurrentRoom();
     return engine::Format::Composite(_snapshotPlaceholder, EnumName(room));
 }
 
@@ -208,9 +200,6 @@ void VideoEndPanel::OnCollectClicked() {
 
 void VideoEndPanel::OnCollectAdsClicked() {
     PlaySound(SoundEnum::ButtonClick);
-    if (_adsManager == nullptr) {
-        return;
-    }
     _adsManager->ShowRewardVideo([this](bool success) { OnDoubleAdvertWatched(success); },
                                  kDoublePlacement, false, false);
 }
@@ -234,18 +223,11 @@ void VideoEndPanel::OnDoubleAdvertWatched(bool success) {
 }
 
 void VideoEndPanel::Pay(double factor) {
-    if (_dataManager == nullptr) {
-        return;
-    }
     _dataManager->AddCurrecy(factor * _viewsCount, CurrencyEnum::Soft);
     _dataManager->AddCurrecy(factor * _subscribersCount, CurrencyEnum::Subcrisbers);
 }
 
 void VideoEndPanel::FlyCoins(std::function<void()> ready) {
-    if (_flyingCurrencyController == nullptr) {
-        ready();
-        return;
-    }
     _flyingCurrencyController->AddCurrency(_viewsCountText.Get(), CurrencyEnum::Soft,
                                            IconCount(_viewsCount), std::move(ready));
 }
@@ -259,10 +241,6 @@ void VideoEndPanel::EndCollect() {
 }
 
 void VideoEndPanel::ShowVideoEndInterstitial() {
-    if (_adsManager == nullptr) {
-        ClosePanelAfterCollect();
-        return;
-    }
     _adsManager->ShowInterstitialAd([this](bool /*shown*/) { ClosePanelAfterCollect(); });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/SnapshotEnum.h"
 #include "game/Enums/SoundEnum.h"
@@ -42,8 +43,18 @@ public:
     engine::Action<> VideoEndWithRewardAction;
     engine::Action<> VideoEndConfirmAction;
 
+    struct Refs {
+        FlyingCurrencyController& flyingCurrency;
+        DataManager& data;
+        GameManager& game;
+        AdsManager& ads;
+        UpdateCurrency& updateCurrency;
+    };
+
     VideoEndPanel();
 
+    // Once, before Awake.
+    void Bind(const Refs& refs);
     void Awake() override;
     void OnDestroy() override;
 
@@ -57,13 +68,8 @@ public:
     double SubscribersCount() const { return _subscribersCount; }
     bool IsCollaboration() const { return _isCollaboration; }
 
-    // Set in the scene.
-    FlyingCurrencyController* _flyingCurrencyController = nullptr;
-    DataManager* _dataManager = nullptr;
-    GameManager* _gameManager = nullptr;
-    AdsManager* _adsManager = nullptr;
+    // TODO(feature): snapshots; the snapshot service plugs in here.
     SnapshotSource _snapshotService;
-    UpdateCurrency* _updateCurrency = nullptr;
 
     // Set in the scene, or taken from the layout by name.
     engine::ElementRef _collectButton;
@@ -105,6 +111,12 @@ private:
     std::string SnapshotSprite() const;
     static void PlaySound(SoundEnum sound);
 
+    FlyingCurrencyController* _flyingCurrencyController = nullptr;
+    DataManager* _dataManager = nullptr;
+    GameManager* _gameManager = nullptr;
+    AdsManager* _adsManager = nullptr;
+    UpdateCurrency* _updateCurrency = nullptr;
+
     double _viewsCount = 0.0;
     double _subscribersCount = 0.0;
     double _collaborationRewardSoft = 0.0;
@@ -112,9 +124,7 @@ private:
     bool _isCollaboration = false;
     std::int32_t _videoCounter = 0;
 
-    engine::SubscriptionToken _finishToken = 0;
-    engine::SubscriptionToken _languageToken = 0;
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc
