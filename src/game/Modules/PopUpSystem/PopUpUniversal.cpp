@@ -41,24 +41,18 @@ void PopUpUniversal::Awake() {
     _dictBuilt = true;
     for (const auto& popUp : _popUps) {
         popUp->OpeningQueueAction = [this](PopUpBucket& p) { return OnOpeningQueue(p); };
-        _closingTokens.push_back(
-            popUp->ClosingQueueAction.Subscribe([this](PopUpBucket& p) { OnClosingQueue(p); }));
+        _subs.Add(popUp->ClosingQueueAction, [this](PopUpBucket& p) { OnClosingQueue(p); });
     }
     if (HasEngine() && Engine().localization != nullptr) {
-        _languageToken = Engine().localization->LanguageChanged.Subscribe([this] { Relocalize(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { Relocalize(); });
     }
 }
 
 void PopUpUniversal::OnDestroy() {
-    for (std::size_t i = 0; i < _popUps.size() && i < _closingTokens.size(); ++i) {
-        _popUps[i]->OpeningQueueAction = nullptr;
-        _popUps[i]->ClosingQueueAction.Unsubscribe(_closingTokens[i]);
+    for (const auto& popUp : _popUps) {
+        popUp->OpeningQueueAction = nullptr;
     }
-    _closingTokens.clear();
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _subs.Clear();
 }
 
 void PopUpUniversal::BuildFromContent() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/Modules/PopUpSystem/ButtonEnum.h"
 #include "game/Modules/PopUpSystem/PopUpBucket.h"
@@ -87,8 +88,7 @@ private:
     PopUpBucket _missing;
     std::unique_ptr<engine::UILayoutLoader> _loader;
     std::vector<engine::UILayoutResult> _layouts;
-    std::vector<engine::SubscriptionToken> _closingTokens;
-    engine::SubscriptionToken _languageToken = 0;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

@@ -10,7 +10,7 @@ namespace vc {
 
 void CustomToggle::Awake() {
     if (auto* button = ComponentOf<engine::Button>(_button)) {
-        _clickToken = button->onClick.Subscribe([this] { OnPressed(); });
+        _subs.Add(button->onClick, [this] { OnPressed(); });
     }
     if (engine::UIElement* graphic = _graphic.Get()) {
         graphic->SetActive(_isOn);
@@ -18,10 +18,7 @@ void CustomToggle::Awake() {
 }
 
 void CustomToggle::OnDestroy() {
-    if (auto* button = ComponentOf<engine::Button>(_button)) {
-        button->onClick.Unsubscribe(_clickToken);
-    }
-    _clickToken = 0;
+    _subs.Clear();
 }
 
 void CustomToggle::OnPressed() {

@@ -11,15 +11,12 @@ namespace vc {
 void InfiniteScroll::Awake() {
     Reset();
     if (auto* scroll = ComponentOf<engine::ScrollRect>(_scrollTransform)) {
-        _scrollToken = scroll->onValueChanged.Subscribe([this](engine::Vector2 p) { OnScroll(p); });
+        _subs.Add(scroll->onValueChanged, [this](engine::Vector2 p) { OnScroll(p); });
     }
 }
 
 void InfiniteScroll::OnDestroy() {
-    if (auto* scroll = ComponentOf<engine::ScrollRect>(_scrollTransform)) {
-        scroll->onValueChanged.Unsubscribe(_scrollToken);
-    }
-    _scrollToken = 0;
+    _subs.Clear();
 }
 
 void InfiniteScroll::SetItems(const std::vector<engine::UIElement*>& cells) {

@@ -95,10 +95,7 @@ void RelevanceUIController::Start() {
 void RelevanceUIController::OnDestroy() {
     _fillTween.Kill();
     _punchTween.Kill(true);
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _layoutSubs.Clear();
 }
 
 bool RelevanceUIController::BuildBar() {
@@ -131,8 +128,8 @@ bool RelevanceUIController::BuildBar() {
         return false;
     }
     BindBar(*bar);
-    if (localization != nullptr && _languageToken == 0 && !_layout->labels.empty()) {
-        _languageToken = localization->LanguageChanged.Subscribe([this, localization] {
+    if (localization != nullptr && _layoutSubs.Count() == 0 && !_layout->labels.empty()) {
+        _layoutSubs.Add(localization->LanguageChanged, [this, localization] {
             if (_layout) {
                 _layout->Relocalize(*localization);
             }

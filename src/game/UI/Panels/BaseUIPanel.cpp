@@ -56,18 +56,15 @@ engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {
     if (root != nullptr && !_selfCanvas && root->Get<engine::Canvas>() != nullptr) {
         _selfCanvas = root;
     }
-    if (localization != nullptr && _languageToken == 0 && !_layout.labels.empty()) {
-        _languageToken = localization->LanguageChanged.Subscribe(
-            [this, localization] { _layout.Relocalize(*localization); });
+    if (localization != nullptr && _layoutSubs.Count() == 0 && !_layout.labels.empty()) {
+        _layoutSubs.Add(localization->LanguageChanged,
+                        [this, localization] { _layout.Relocalize(*localization); });
     }
     return root;
 }
 
 void BaseUIPanel::OnDestroy() {
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _layoutSubs.Clear();
 }
 
 }  // namespace vc

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
 #include "engine/ui/layout/UILayoutLoader.h"
@@ -52,7 +53,7 @@ protected:
 
 private:
     engine::UILayoutResult _layout;
-    engine::SubscriptionToken _languageToken = 0;
+    engine::Subscriptions _layoutSubs;
 };
 
 }  // namespace vc

@@ -36,21 +36,16 @@ void BottomMenuPanel::Bind(const engine::ElementRef& button, engine::Action<>& e
         engine::Log::Error("BottomMenuPanel: a menu button is missing");
         return;
     }
-    _clicks.emplace_back(button, control->onClick.Subscribe([&event] {
+    _subs.Add(control->onClick, [&event] {
         if (AudioManager* audio = AudioManager::Instance()) {
             audio->PlaySound(SoundEnum::ButtonClick);
         }
         event.Invoke();
-    }));
+    });
 }
 
 void BottomMenuPanel::OnDestroy() {
-    for (auto& [button, token] : _clicks) {
-        if (auto* control = ComponentOf<engine::Button>(button)) {
-            control->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
+    _subs.Clear();
     _slide.Kill();
     BaseUIPanel::OnDestroy();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ElementRef.h"
 #include "game/UI/Panels/BaseUIPanel.h"
@@ -49,7 +50,7 @@ private:
     void Bind(const engine::ElementRef& button, engine::Action<>& event);
     void SlideTo(float height);
 
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
+    engine::Subscriptions _subs;
     engine::TweenHandle _slide;
 };
 

@@ -58,7 +58,7 @@ void TopicInfoPanel::Awake() {
         }
     }
     if (auto* button = PartOf<engine::Button>(_closeInfoPanelButton)) {
-        _closeToken = button->onClick.Subscribe([this] { OnCloseClick(); });
+        _subs.Add(button->onClick, [this] { OnCloseClick(); });
     } else {
         engine::Log::Error("TopicInfoPanel: no close button");
     }
@@ -66,9 +66,7 @@ void TopicInfoPanel::Awake() {
 }
 
 void TopicInfoPanel::OnDestroy() {
-    if (auto* button = PartOf<engine::Button>(_closeInfoPanelButton)) {
-        button->onClick.Unsubscribe(_closeToken);
-    }
+    _subs.Clear();
     BaseUIPanel::OnDestroy();
 }
 

@@ -49,16 +49,7 @@ void VideoProgressPanel::Awake() {
 }
 
 void VideoProgressPanel::OnDestroy() {
-    for (auto& [button, token] : _clicks) {
-        if (auto* b = Get<engine::Button>(button)) {
-            b->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _subs.Clear();
 }
 
 void VideoProgressPanel::BuildFromLayout() {
@@ -73,8 +64,8 @@ void VideoProgressPanel::BuildFromLayout() {
         Bind(*widget);
     }
     if (localization != nullptr && !_layout.labels.empty()) {
-        _languageToken = localization->LanguageChanged.Subscribe(
-            [this, localization] { _layout.Relocalize(*localization); });
+        _subs.Add(localization->LanguageChanged,
+                  [this, localization] { _layout.Relocalize(*localization); });
     }
 }
 
@@ -113,13 +104,12 @@ void VideoProgressPanel::ListenTo(const engine::ElementRef& button, engine::Acti
     if (b == nullptr) {
         return;
     }
-    engine::SubscriptionToken token = b->onClick.Subscribe([&event] {
+    _subs.Add(b->onClick, [&event] {
         if (AudioManager* audio = AudioManager::Instance()) {
             audio->PlaySound(SoundEnum::ButtonClick);
         }
         event.Invoke();
     });
-    _clicks.emplace_back(button, token);
 }
 
 engine::Text* VideoProgressPanel::TimeLeftText() const {
