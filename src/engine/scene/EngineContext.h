@@ -19,6 +19,7 @@ class HapticsService;
 class AnalyticsService;
 class AssetLoader;
 class Culture;
+class Theme;
 
 // Engine options components may set (the frame loop reads them).
 struct EngineOptions {
@@ -37,6 +38,8 @@ struct EngineContext {
     SaveFile* saveFile = nullptr;
     Localization* localization = nullptr;
     const Culture* culture = nullptr;
+    // Loaded once; layouts take their colours, sizes and shadows from it.
+    const Theme* theme = nullptr;
     TweenManager* tweens = nullptr;
     UITree* ui = nullptr;
     AudioMixer* audio = nullptr;

@@ -66,7 +66,7 @@ void PopUpUniversal::BuildFromContent() {
     if (!_layoutDirectory.empty()) {
         _loader->SetDirectory(_layoutDirectory);
     }
-    _loader->SetTheme(_theme);
+    _loader->SetTheme(Engine().theme);
     _loader->SetLocalization(Engine().localization);
 
     std::string text;

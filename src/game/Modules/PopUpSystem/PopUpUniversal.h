@@ -17,7 +17,6 @@
 #include "game/Modules/PopUpSystem/PopUpInfoBucket.h"
 
 namespace vc::engine {
-class Theme;
 class UIElement;
 class UILayoutLoader;
 struct UILayoutResult;
@@ -67,10 +66,9 @@ public:
     std::vector<PopUpEnum> OpenPopUps() const;
     int StartAnimationHash() const { return _startAnimationHash; }
 
-    // Set in the scene: the list of pop-up layouts (relative to content/ui), the theme (null:
-    // the shipped one) and the layouts' directory (empty: content/ui).
+    // Set in the scene: the list of pop-up layouts (relative to content/ui) and the layouts'
+    // directory (empty: content/ui). The theme is the engine's.
     std::string _popUpsFile = "popups.json";
-    const engine::Theme* _theme = nullptr;
     std::string _layoutDirectory;
 
 private:

@@ -108,6 +108,7 @@ bool RelevanceUIController::BuildBar() {
     }
     engine::Localization* localization = Engine().localization;
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(localization);
     if (!loader.LoadTemplates(ContentFile()) || !loader.HasTemplate(kBarTemplate)) {
         if (!_templateReported) {

@@ -50,6 +50,7 @@ engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {
     }
     engine::Localization* localization = Engine().localization;
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(localization);
     _layout = loader.LoadFile(file, Engine().ui->Root());
     engine::UIElement* root = _layout.Root();

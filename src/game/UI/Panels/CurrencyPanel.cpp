@@ -43,17 +43,11 @@ void PlayClick() {
 
 // The pictures of the currencies, kept in the layout file's own section:
 //   "currencyBuckets": [ { "key": "Soft", "sprite": "Soft", "spriteIndex": 1 }, ... ]
-std::vector<CurrencyBucket> ReadBuckets(const std::string& file) {
-    engine::UILayoutLoader loader;
-    std::string text;
+std::vector<CurrencyBucket> ReadBuckets(const engine::UILayoutResult& layout) {
     std::vector<CurrencyBucket> buckets;
-    if (!loader.ReadText(file, text)) {
-        return buckets;
-    }
-    const std::string where = "Currency panel " + loader.Resolve(file) + ": currencyBuckets";
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    const auto list = doc.is_object() ? doc.find("currencyBuckets") : doc.end();
-    if (list == doc.end() || !list->is_array()) {
+    const std::string where = "Currency panel " + layout.source + ": currencyBuckets";
+    const nlohmann::json* list = layout.Section("currencyBuckets");
+    if (list == nullptr || !list->is_array()) {
         engine::Log::Error(where + ": expected a list of buckets");
         return buckets;
     }
@@ -107,7 +101,7 @@ void CurrencyPanel::Awake() {
         }
     }
     if (_currencyBuckets.empty()) {
-        _currencyBuckets = ReadBuckets(_layoutFile);
+        _currencyBuckets = ReadBuckets(Layout());
     }
     BindButtons();
     Subscribe();

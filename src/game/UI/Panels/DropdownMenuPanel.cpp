@@ -43,6 +43,7 @@ void DropdownMenuPanel::BuildFromLayout() {
         return;
     }
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(Engine().localization);
     engine::UIElement* root = loader.LoadFile(_layoutFile, Engine().ui->Root()).Root();
     if (root == nullptr) {

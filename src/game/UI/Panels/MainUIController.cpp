@@ -35,18 +35,12 @@ void PlayClick() {
 }
 
 // The fire pictures of the idle-speed strip, kept in the layout file's own section.
-std::vector<std::string> ReadFireSprites(const std::string& file) {
-    engine::UILayoutLoader loader;
-    std::string text;
-    if (!loader.ReadText(file, text)) {
-        return {};
-    }
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+std::vector<std::string> ReadFireSprites(const engine::UILayoutResult& layout) {
     std::vector<std::string> sprites;
-    const auto section = doc.is_object() ? doc.find("idleSpeedHeader") : doc.end();
-    if (section == doc.end() || !section->is_object() || !section->contains("fireSprites") ||
+    const nlohmann::json* section = layout.Section("idleSpeedHeader");
+    if (section == nullptr || !section->is_object() || !section->contains("fireSprites") ||
         !(*section)["fireSprites"].is_array()) {
-        engine::Log::Error("Main screen " + loader.Resolve(file) +
+        engine::Log::Error("Main screen " + layout.source +
                            ": idleSpeedHeader.fireSprites: expected a list of sprite names");
         return sprites;
     }
@@ -54,7 +48,7 @@ std::vector<std::string> ReadFireSprites(const std::string& file) {
         if (name.is_string()) {
             sprites.push_back(name.get<std::string>());
         } else {
-            engine::Log::Error("Main screen " + loader.Resolve(file) +
+            engine::Log::Error("Main screen " + layout.source +
                                ": idleSpeedHeader.fireSprites: expected sprite names");
         }
     }
@@ -89,7 +83,7 @@ void MainUIController::BindLayout(engine::UIElement& root) {
     _recordPanel = find("TapArea/RecordPanel");
     _tapHitPanel = find("TapArea/TapHint");
     _raycastArea = find("TapArea/RaycastArea");
-    _idleSpeedHeader->BindView(find("IdleSpeedHeader").Get(), ReadFireSprites(_layoutFile));
+    _idleSpeedHeader->BindView(find("IdleSpeedHeader").Get(), ReadFireSprites(Layout()));
 }
 
 void MainUIController::BindButtons() {

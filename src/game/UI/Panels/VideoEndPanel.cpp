@@ -65,10 +65,10 @@ VideoEndPanel::VideoEndPanel() {
 }
 
 void VideoEndPanel::Awake() {
-    ReadPanelSettings();
     if (!_selfCanvas) {
         BuildLayout(_layoutFile);
     }
+    ReadPanelSettings();
     if (engine::UIElement* root = _selfCanvas.Get()) {
         BindParts(*root);
     }
@@ -88,14 +88,8 @@ void VideoEndPanel::OnDestroy() {
 }
 
 void VideoEndPanel::ReadPanelSettings() {
-    engine::UILayoutLoader loader;
-    std::string text;
-    if (!loader.ReadText(_layoutFile, text)) {
-        return;
-    }
-    Json doc = Json::parse(text, nullptr, false);
-    auto section = doc.is_object() ? doc.find("panel") : doc.end();
-    if (doc.is_discarded() || !doc.is_object() || section == doc.end() || !section->is_object()) {
+    const Json* section = Layout().Section("panel");
+    if (section == nullptr || !section->is_object()) {
         return;
     }
     if (auto titles = section->find("titleSprites"); titles != section->end()) {

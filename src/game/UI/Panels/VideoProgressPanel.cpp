@@ -58,6 +58,7 @@ void VideoProgressPanel::BuildFromLayout() {
     }
     engine::Localization* localization = Engine().localization;
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(localization);
     _layout = loader.LoadFile(_layoutFile, Engine().ui->Root());
     if (engine::UIElement* widget = _layout.Root()) {
