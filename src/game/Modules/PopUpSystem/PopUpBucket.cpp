@@ -6,7 +6,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
@@ -18,15 +17,15 @@ PopUpBucket::~PopUpBucket() {
 }
 
 engine::Canvas* PopUpBucket::Surface() const {
-    return ComponentOf<engine::Canvas>(_canvas);
+    return _canvas.Get<engine::Canvas>();
 }
 
 engine::Slider* PopUpBucket::Slider() const {
-    return ComponentOf<engine::Slider>(ProgressSlider);
+    return ProgressSlider.Get<engine::Slider>();
 }
 
 engine::Image* PopUpBucket::Image() const {
-    return ComponentOf<engine::Image>(MutableImage);
+    return MutableImage.Get<engine::Image>();
 }
 
 bool PopUpBucket::IsOpen() const {

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Managers/AudioManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 namespace {
@@ -25,7 +24,7 @@ PopUpButtonBucket::~PopUpButtonBucket() {
 }
 
 engine::Button* PopUpButtonBucket::Button() const {
-    return ComponentOf<engine::Button>(_button);
+    return _button.Get<engine::Button>();
 }
 
 void PopUpButtonBucket::AddListener(Callback callback) {

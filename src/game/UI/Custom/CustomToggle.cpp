@@ -4,12 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 void CustomToggle::Awake() {
-    if (auto* button = ComponentOf<engine::Button>(_button)) {
+    if (auto* button = _button.Get<engine::Button>()) {
         _subs.Add(button->onClick, [this] { OnPressed(); });
     }
     if (engine::UIElement* graphic = _graphic.Get()) {

@@ -4,13 +4,12 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 void InfiniteScroll::Awake() {
     Reset();
-    if (auto* scroll = ComponentOf<engine::ScrollRect>(_scrollTransform)) {
+    if (auto* scroll = _scrollTransform.Get<engine::ScrollRect>()) {
         _subs.Add(scroll->onValueChanged, [this](engine::Vector2 p) { OnScroll(p); });
     }
 }

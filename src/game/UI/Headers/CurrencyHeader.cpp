@@ -23,12 +23,6 @@ namespace {
 // Relevance runs from 0 to 10; the fire pictures share that range evenly.
 constexpr int kRelevanceRange = 10;
 
-template <typename C>
-C* ComponentOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<C>() : nullptr;
-}
-
 }  // namespace
 
 void CurrencyHeader::Awake() {
@@ -77,7 +71,7 @@ void CurrencyHeader::BindView(engine::UIElement* strip, std::vector<std::string>
 }
 
 void CurrencyHeader::BindFireButton() {
-    engine::Button* button = ComponentOf<engine::Button>(_trandFireButton);
+    engine::Button* button = _trandFireButton.Get<engine::Button>();
     if (button == nullptr || _boundFireButton == _trandFireButton) {
         return;
     }
@@ -87,7 +81,7 @@ void CurrencyHeader::BindFireButton() {
 }
 
 void CurrencyHeader::SetIdleInfo(double totalAccrual, double /*relevanceFactor*/) {
-    if (engine::Text* text = ComponentOf<engine::Text>(_idleText)) {
+    if (engine::Text* text = _idleText.Get<engine::Text>()) {
         text->SetText(engine::Format::Composite(
             kIdleFormat, ShortScale::ParseDouble(totalAccrual, ShortScale::DefaultPrecision,
                                                  ShortScale::DefaultStartShortScale)));
@@ -95,13 +89,13 @@ void CurrencyHeader::SetIdleInfo(double totalAccrual, double /*relevanceFactor*/
 }
 
 void CurrencyHeader::UpdateRelevanceView(int relevance) {
-    engine::Image* image = ComponentOf<engine::Image>(_trandFireImage);
+    engine::Image* image = _trandFireImage.Get<engine::Image>();
     if (image != nullptr && !_fireSprites.empty()) {
         const int last = static_cast<int>(_fireSprites.size()) - 1;
         const int index = _spriteStep > 0 ? std::clamp(relevance / _spriteStep, 0, last) : 0;
         image->SetSprite(_fireSprites[static_cast<std::size_t>(index)]);
     }
-    if (engine::Text* text = ComponentOf<engine::Text>(_trendsText)) {
+    if (engine::Text* text = _trendsText.Get<engine::Text>()) {
         text->SetText(engine::Format::Composite(kTrendsFormat, relevance == 0 ? 1 : relevance));
     }
 }

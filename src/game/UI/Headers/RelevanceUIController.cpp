@@ -18,15 +18,7 @@
 #include "engine/ui/layout/UILayoutLoader.h"
 
 namespace vc {
-namespace {
-
-template <typename T>
-T* PartOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string RelevanceUIController::DefaultContentPath() {
     return std::string(VC_CONTENT_DIR) + "/ui/idle_relevance.json";
@@ -157,7 +149,7 @@ void RelevanceUIController::UpdateRelevanceView(int relevance) {
     }
     const int uncapped = _isInVideoRecord ? relevance + 1 : relevance;
     const int n = std::min(uncapped, kMaxRelevance);
-    if (auto* x = PartOf<engine::Text>(_xText)) {
+    if (auto* x = _xText.Get<engine::Text>()) {
         x->SetText(engine::Format::Composite(kXFormat, n));
     }
     int k = 0;
@@ -168,7 +160,7 @@ void RelevanceUIController::UpdateRelevanceView(int relevance) {
             AnimateFill(_ranges[std::min<std::size_t>(k, _ranges.size()) - 1]);
         }
     }
-    if (auto* additive = PartOf<engine::Text>(_additiveText)) {
+    if (auto* additive = _additiveText.Get<engine::Text>()) {
         if (HasEngine() && Engine().localization != nullptr) {
             additive->SetText(
                 Engine().localization->Localize(engine::Format::Composite(kRelevanceKey, k)));
@@ -181,7 +173,7 @@ void RelevanceUIController::UpdateRelevanceView(int relevance) {
 }
 
 void RelevanceUIController::AnimateFill(float target) {
-    auto* image = PartOf<engine::Image>(_fillImage);
+    auto* image = _fillImage.Get<engine::Image>();
     if (image == nullptr) {
         return;
     }
@@ -195,11 +187,11 @@ void RelevanceUIController::AnimateFill(float target) {
                      .tweens
                      ->To(
                          [ref] {
-                             auto* i = PartOf<engine::Image>(ref);
+                             auto* i = ref.Get<engine::Image>();
                              return i != nullptr ? i->FillAmount() : 0.0f;
                          },
                          [ref](const float& v) {
-                             if (auto* i = PartOf<engine::Image>(ref)) {
+                             if (auto* i = ref.Get<engine::Image>()) {
                                  i->SetFillAmount(v);
                              }
                          },

@@ -23,12 +23,6 @@
 namespace vc {
 namespace {
 
-template <typename T>
-T* Part(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
-
 void SetShown(const engine::ElementRef& ref, bool shown) {
     if (engine::UIElement* e = ref.Get()) {
         e->SetActive(shown);
@@ -77,7 +71,7 @@ void AccountSettingsPanel::Awake() {
     if (engine::UIElement* next = _nextButtonRect.Get()) {
         _startNextButtonAncPosX = next->Transform().AnchoredPosition().x;
     }
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+    if (auto* field = _channelInputField.Get<engine::InputField>()) {
         field->SetCharacterLimit(kMaxChannelNameLength);
     }
     _genderPanel->Bind(_chooseGenderPanel.Get());
@@ -129,7 +123,7 @@ void AccountSettingsPanel::BindLayout(engine::UIElement& root) {
 
 void AccountSettingsPanel::BindButton(const engine::ElementRef& button,
                                       void (AccountSettingsPanel::*reaction)()) {
-    auto* control = Part<engine::Button>(button);
+    auto* control = button.Get<engine::Button>();
     if (control == nullptr) {
         engine::Log::Error("AccountSettingsPanel: a setup button is missing");
         return;
@@ -159,7 +153,7 @@ void AccountSettingsPanel::PrepareAccountSettings() {
     SetNextButtonX(0.0f);
     ShowPrevButton(false);
     ShowPage(CurrentPage());
-    if (auto* backdrop = Part<engine::Canvas>(_accountBackCanvas)) {
+    if (auto* backdrop = _accountBackCanvas.Get<engine::Canvas>()) {
         backdrop->SetEnabled(true);
     }
     OpenPanel();
@@ -177,7 +171,7 @@ void AccountSettingsPanel::ShowPage(AccountStateEnum page) {
     switch (page) {
         case AccountStateEnum::ChannelName:
             SetShown(_chooseNamePanel, true);
-            if (auto* field = Part<engine::InputField>(_channelInputField)) {
+            if (auto* field = _channelInputField.Get<engine::InputField>()) {
                 field->Focus();
             }
             break;
@@ -214,7 +208,7 @@ void AccountSettingsPanel::Next() {
     const bool onNamePage = CurrentPage() == AccountStateEnum::ChannelName;
     std::string name;
     if (onNamePage) {
-        if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        if (auto* field = _channelInputField.Get<engine::InputField>()) {
             name = field->GetText();
         }
         // Refused before anything moves, so the page stays exactly as it was.
@@ -260,7 +254,7 @@ void AccountSettingsPanel::Finish() {
     _colorPalette->IsAccountSetup = true;
     _colorPalette->omega = 0.0f;
     ClosePanel();
-    if (auto* backdrop = Part<engine::Canvas>(_accountBackCanvas)) {
+    if (auto* backdrop = _accountBackCanvas.Get<engine::Canvas>()) {
         backdrop->SetEnabled(false);
     }
     if (HasEngine() && Engine().prefs != nullptr) {
@@ -281,17 +275,17 @@ void AccountSettingsPanel::RefuseName() {
     _flashTween = tweens
                       .To(
                           [image] {
-                              auto* i = Part<engine::Image>(image);
+                              auto* i = image.Get<engine::Image>();
                               return i != nullptr ? i->Color() : engine::Color::White();
                           },
                           [image](const engine::Color& c) {
-                              if (auto* i = Part<engine::Image>(image)) {
+                              if (auto* i = image.Get<engine::Image>()) {
                                   i->SetColor(c);
                               }
                           },
                           engine::Color::Red(), _animationDuration / 2.0f)
                       .OnComplete([image] {
-                          if (auto* i = Part<engine::Image>(image)) {
+                          if (auto* i = image.Get<engine::Image>()) {
                               i->SetColor(engine::Color::White());
                           }
                       });

@@ -6,12 +6,11 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/layout/UILayoutLoader.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 engine::Canvas* BaseUIPanel::SelfCanvas() const {
-    return ComponentOf<engine::Canvas>(_selfCanvas);
+    return _selfCanvas.Get<engine::Canvas>();
 }
 
 bool BaseUIPanel::IsCanvasEnable() const {

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Managers/AudioManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 #include "game/UI/Custom/ElementTweens.h"
 
 namespace vc {
@@ -31,7 +30,7 @@ void BottomMenuPanel::Awake() {
 }
 
 void BottomMenuPanel::Bind(const engine::ElementRef& button, engine::Action<>& event) {
-    engine::Button* control = ComponentOf<engine::Button>(button);
+    engine::Button* control = button.Get<engine::Button>();
     if (control == nullptr) {
         engine::Log::Error("BottomMenuPanel: a menu button is missing");
         return;
@@ -68,7 +67,7 @@ void BottomMenuPanel::ShowPanel() {
 }
 
 void BottomMenuPanel::AllowTopicChoosing(bool allow) {
-    if (auto* record = ComponentOf<engine::Button>(_startRecordButton)) {
+    if (auto* record = _startRecordButton.Get<engine::Button>()) {
         record->SetInteractable(allow);
     }
 }

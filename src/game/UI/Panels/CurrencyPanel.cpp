@@ -24,12 +24,6 @@
 namespace vc {
 namespace {
 
-template <typename C>
-C* ComponentOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<C>() : nullptr;
-}
-
 std::string Shown(double value) {
     return ShortScale::ParseDouble(value, ShortScale::DefaultPrecision,
                                    ShortScale::DefaultStartShortScale);
@@ -136,7 +130,7 @@ void CurrencyPanel::BindButtons() {
         {&_accountButton, &ProfilePanelOpenAction},
     };
     for (const auto& [ref, action] : buttons) {
-        if (engine::Button* button = ComponentOf<engine::Button>(*ref)) {
+        if (engine::Button* button = ref->Get<engine::Button>()) {
             engine::Action<>* raised = action;
             _subs.Add(button->onClick, [raised] {
                 PlayClick();
@@ -182,11 +176,11 @@ double CurrencyPanel::Balance(CurrencyEnum currency) const {
 engine::Text* CurrencyPanel::TextOf(CurrencyEnum currency) const {
     switch (currency) {
         case CurrencyEnum::Soft:
-            return ComponentOf<engine::Text>(_softCountText);
+            return _softCountText.Get<engine::Text>();
         case CurrencyEnum::Hard:
-            return ComponentOf<engine::Text>(_hardCountText);
+            return _hardCountText.Get<engine::Text>();
         case CurrencyEnum::Subcrisbers:
-            return ComponentOf<engine::Text>(_subscribersCountText);
+            return _subscribersCountText.Get<engine::Text>();
         default:
             return nullptr;
     }
@@ -231,7 +225,7 @@ void CurrencyPanel::RememberShownValues() {
 }
 
 void CurrencyPanel::SetSliderValue(float value) {
-    if (engine::Slider* slider = ComponentOf<engine::Slider>(_subscribersProgressSlider)) {
+    if (engine::Slider* slider = _subscribersProgressSlider.Get<engine::Slider>()) {
         slider->SetValue(value);
     }
 }

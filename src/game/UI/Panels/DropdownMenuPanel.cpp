@@ -8,7 +8,6 @@
 #include "engine/ui/layout/UILayoutLoader.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 #include "game/UI/Custom/ElementTweens.h"
 
 namespace vc {
@@ -17,7 +16,7 @@ void DropdownMenuPanel::Awake() {
     if (_dropdownItems.empty() && !_layoutFile.empty()) {
         BuildFromLayout();
     }
-    if (auto* button = ComponentOf<engine::Button>(_openDropdownButton)) {
+    if (auto* button = _openDropdownButton.Get<engine::Button>()) {
         _subs.Add(button->onClick, [this] { OnArrowClicked(); });
     } else {
         engine::Log::Error("DropdownMenuPanel: no arrow button");

@@ -8,11 +8,6 @@
 namespace vc {
 namespace {
 
-engine::Button* ButtonOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<engine::Button>() : nullptr;
-}
-
 void SetShown(const engine::ElementRef& ref, bool shown) {
     if (engine::UIElement* e = ref.Get()) {
         e->SetActive(shown);
@@ -48,7 +43,7 @@ void GenderPanel::Bind(engine::UIElement* page) {
     const std::pair<engine::ElementRef*, GenderEnum> cards[] = {
         {&_selectMaleButton, GenderEnum::Male}, {&_selectFemaleButton, GenderEnum::Female}};
     for (const auto& [ref, gender] : cards) {
-        engine::Button* button = ButtonOf(*ref);
+        engine::Button* button = ref->Get<engine::Button>();
         if (button == nullptr) {
             engine::Log::Error("GenderPanel: the " + EnumName(gender) + " card has no button");
             continue;

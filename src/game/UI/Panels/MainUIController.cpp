@@ -23,11 +23,6 @@ namespace {
 constexpr float kHintPulseScale = 1.08f;
 constexpr float kHintPulseSeconds = 0.6f;
 
-engine::Button* ButtonOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<engine::Button>() : nullptr;
-}
-
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlaySound(SoundEnum::ButtonClick);
@@ -95,7 +90,7 @@ void MainUIController::BindButtons() {
         {&_collaborationButton, &CollaborationAction},
     };
     for (const auto& [ref, action] : buttons) {
-        if (engine::Button* button = ButtonOf(*ref)) {
+        if (engine::Button* button = ref->Get<engine::Button>()) {
             engine::Action<>* raised = action;
             _subs.Add(button->onClick, [raised] {
                 PlayClick();
@@ -103,7 +98,7 @@ void MainUIController::BindButtons() {
             });
         }
     }
-    if (engine::Button* tap = ButtonOf(_tapButton)) {
+    if (engine::Button* tap = _tapButton.Get<engine::Button>()) {
         _subs.Add(tap->onClick, [this] { OnTapPressed(); });
     }
 }
@@ -143,7 +138,7 @@ void MainUIController::OperatorTap() {
 }
 
 bool MainUIController::IsTapInteractable() const {
-    const engine::Button* button = ButtonOf(_tapButton);
+    const engine::Button* button = _tapButton.Get<engine::Button>();
     return button != nullptr && button->Interactable();
 }
 
@@ -152,7 +147,7 @@ void MainUIController::SetTapForceMultiplier(int value) {
 }
 
 void MainUIController::SetRecordingInput(bool recording) {
-    if (engine::Button* button = ButtonOf(_tapButton)) {
+    if (engine::Button* button = _tapButton.Get<engine::Button>()) {
         button->SetInteractable(recording);
         // Outside a recording the tap area lets touches through to the room below.
         if (auto* image = button->Element().Get<engine::Image>()) {

@@ -27,14 +27,8 @@ namespace {
 
 constexpr std::string_view kAwardRowPrototype = "AwardRow";
 
-template <typename T>
-T* Part(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
-
 void SetText(const engine::ElementRef& ref, std::string text) {
-    if (auto* t = Part<engine::Text>(ref)) {
+    if (auto* t = ref.Get<engine::Text>()) {
         t->SetText(std::move(text));
     }
 }
@@ -78,7 +72,7 @@ void ProfileController::Awake() {
     }
     BindButton(_closeProfileButton, &ProfileController::OnCloseClicked);
     BindButton(_settingsButton, &ProfileController::OnSettingsClicked);
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+    if (auto* field = _channelInputField.Get<engine::InputField>()) {
         field->SetCharacterLimit(AccountSettingsPanel::kMaxChannelNameLength);
         _subs.Add(field->onEndEdit, [this](const std::string& name) { OnChannelNameEdited(name); });
     }
@@ -137,7 +131,7 @@ void ProfileController::BuildAwardRows(engine::UIElement& list) {
 
 void ProfileController::BindButton(const engine::ElementRef& button,
                                    void (ProfileController::*reaction)()) {
-    auto* control = Part<engine::Button>(button);
+    auto* control = button.Get<engine::Button>();
     if (control == nullptr) {
         engine::Log::Error("ProfileController: a profile button is missing");
         return;
@@ -188,7 +182,7 @@ void ProfileController::OnChannelNameEdited(const std::string& name) {
     const std::string stored = AccountSettingsPanel::SanitizeChannelName(name);
     _dataManager->SetChannelName(stored);
     if (stored != name) {
-        if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        if (auto* field = _channelInputField.Get<engine::InputField>()) {
             field->SetTextWithoutNotify(stored);
         }
     }
@@ -202,7 +196,7 @@ void ProfileController::PrepareData() {
     if (!FaceSnapshotExists()) {
         StartWaitForShot();
     }
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+    if (auto* field = _channelInputField.Get<engine::InputField>()) {
         field->SetTextWithoutNotify(_dataManager->ChannelName());
     }
     const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
@@ -372,7 +366,7 @@ engine::Routine ProfileController::WaitForShot() {
 
 void ProfileController::ApplyFaceSnapshot() {
     for (const engine::ElementRef* face : {&_profileFaceShotImage, &_currencyFaceShotImage}) {
-        if (auto* image = Part<engine::Image>(*face)) {
+        if (auto* image = face->Get<engine::Image>()) {
             image->SetSprite(std::string(kPlaceholderFaceSprite));
         }
     }

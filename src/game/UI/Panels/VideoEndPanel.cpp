@@ -30,12 +30,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-template <typename T>
-T* Get(const engine::ElementRef& ref) {
-    engine::UIElement* element = ref.Get();
-    return element != nullptr ? element->Get<T>() : nullptr;
-}
-
 // How many coin icons a reward sends: the pool takes care of amounts above its size.
 int IconCount(double amount) {
     return static_cast<int>(std::clamp(amount, 0.0, static_cast<double>(INT_MAX)));
@@ -118,7 +112,7 @@ void VideoEndPanel::BindParts(engine::UIElement& root) {
 }
 
 void VideoEndPanel::ListenTo(const engine::ElementRef& button, std::function<void()> handler) {
-    if (auto* b = Get<engine::Button>(button)) {
+    if (auto* b = button.Get<engine::Button>()) {
         _subs.Add(b->onClick, std::move(handler));
     }
 }
@@ -150,14 +144,14 @@ void VideoEndPanel::OnRecordFinished() {
         SetText(_videoCountText, Engine().localization->Localize(
                                      kRecordVideoKey, _dataManager->TotalRecordedVideos()));
     }
-    if (auto* picture = Get<engine::Image>(_videoScreenImage)) {
+    if (auto* picture = _videoScreenImage.Get<engine::Image>()) {
         picture->SetSprite(SnapshotSprite());
     }
     OpenPanel();
     SetText(_viewsCountText, std::string(kZero));
     SetText(_subscribersCountText, std::string(kZero));
-    _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_viewsCountText), _viewsCount);
-    _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_subscribersCountText),
+    _updateCurrency->UpdateUICurrencyValue(_viewsCountText.Get<engine::Text>(), _viewsCount);
+    _updateCurrency->UpdateUICurrencyValue(_subscribersCountText.Get<engine::Text>(),
                                            _subscribersCount);
 }
 
@@ -244,7 +238,7 @@ void VideoEndPanel::ClosePanelAfterCollect() {
 }
 
 void VideoEndPanel::OnLanguageChanged() {
-    auto* title = Get<engine::Image>(_titleImage);
+    auto* title = _titleImage.Get<engine::Image>();
     if (title == nullptr) {
         return;
     }
@@ -258,14 +252,14 @@ void VideoEndPanel::OnLanguageChanged() {
 
 void VideoEndPanel::SetButtonsInteractable(bool interactable) {
     for (const engine::ElementRef* ref : {&_collectButton, &_collectAdsButton}) {
-        if (auto* button = Get<engine::Button>(*ref)) {
+        if (auto* button = ref->Get<engine::Button>()) {
             button->SetInteractable(interactable);
         }
     }
 }
 
 void VideoEndPanel::SetText(const engine::ElementRef& ref, std::string text) {
-    if (auto* label = Get<engine::Text>(ref)) {
+    if (auto* label = ref.Get<engine::Text>()) {
         label->SetText(std::move(text));
     }
 }

@@ -18,12 +18,6 @@
 namespace vc {
 namespace {
 
-template <typename T>
-T* Get(const engine::ElementRef& ref) {
-    engine::UIElement* element = ref.Get();
-    return element != nullptr ? element->Get<T>() : nullptr;
-}
-
 void SetActive(const engine::ElementRef& ref, bool active) {
     if (engine::UIElement* element = ref.Get()) {
         element->SetActive(active);
@@ -31,7 +25,7 @@ void SetActive(const engine::ElementRef& ref, bool active) {
 }
 
 void SetFill(const engine::ElementRef& ref, float fraction) {
-    if (auto* image = Get<engine::Image>(ref)) {
+    if (auto* image = ref.Get<engine::Image>()) {
         image->SetFillAmount(fraction);
     }
 }
@@ -101,7 +95,7 @@ bool VideoProgressPanel::Bind(engine::UIElement& widget) {
 }
 
 void VideoProgressPanel::ListenTo(const engine::ElementRef& button, engine::Action<>& event) {
-    auto* b = Get<engine::Button>(button);
+    auto* b = button.Get<engine::Button>();
     if (b == nullptr) {
         return;
     }
@@ -114,19 +108,19 @@ void VideoProgressPanel::ListenTo(const engine::ElementRef& button, engine::Acti
 }
 
 engine::Text* VideoProgressPanel::TimeLeftText() const {
-    return Get<engine::Text>(_timeLeftText);
+    return _timeLeftText.Get<engine::Text>();
 }
 
 void VideoProgressPanel::UpdateTopicUI() {
     SetFills(0.0f);
     ShowOnly(_pauseRecordState);
-    if (auto* canvas = Get<engine::Canvas>(_selfCanvas)) {
+    if (auto* canvas = _selfCanvas.Get<engine::Canvas>()) {
         canvas->SetEnabled(true);
     }
 }
 
 void VideoProgressPanel::UpdateViewOnFinished() {
-    if (auto* canvas = Get<engine::Canvas>(_selfCanvas)) {
+    if (auto* canvas = _selfCanvas.Get<engine::Canvas>()) {
         canvas->SetEnabled(false);
     }
     ShowOnly(_chooseState);
@@ -158,7 +152,7 @@ void VideoProgressPanel::SetFills(float fraction) {
     SetFill(_circleFillPauseStateImage, fraction);
     SetFill(_circleFillContinueStateImage, fraction);
     SetFill(_linePatternImage, fraction);
-    if (auto* slider = Get<engine::Slider>(_lineProgressSlider)) {
+    if (auto* slider = _lineProgressSlider.Get<engine::Slider>()) {
         slider->SetValueWithoutNotify(fraction);
     }
 }
