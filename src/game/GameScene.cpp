@@ -146,9 +146,8 @@ void GameScene::WireInterface() {
                           .flyingCurrency = *_flyingCurrencyController});
     _topicsController->Bind({.data = data});
     _profileController->Bind({.data = data, .popUps = *_popUpUniversal, .audio = audio});
-    _genderPanel->Bind(GenderPanel::Refs{.audio = audio});
     _accountSettingsPanel->Bind(
-        {.data = data, .gender = *_genderPanel, .colorPalette = *_colorPalette, .audio = audio});
+        {.data = data, .gender = *_genderPanel, .colorPalette = *_colorPalette});
 
     _uiController->Bind({.videoEndPanel = *_videoEndPanel,
                          .currencyPanel = *_currencyPanel,

@@ -165,7 +165,7 @@ protected:
         PopUpButtonBucket* bucket = popUps->GetPopUp(PopUpEnum::ReturnX2PopUp).FindButton(button);
         ASSERT_NE(bucket, nullptr);
         ASSERT_NE(bucket->Button(), nullptr);
-        bucket->Button()->onClick.Invoke();
+        bucket->Button()->Press();
     }
 
     TestEngine t;

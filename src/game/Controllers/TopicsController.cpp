@@ -375,9 +375,6 @@ void TopicsController::OnRoomSelected(RoomEnum room) {
 }
 
 void TopicsController::OnCloseClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     ClosePanel();
 }
 

@@ -4,7 +4,10 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/ui/UITree.h"
+#include "game/Enums/EnumInfo.h"
 #include "game/GameScene.h"
 
 namespace vc {
@@ -22,6 +25,25 @@ AudioManager* AudioManager::Instance() {
 
 engine::AudioMixer* AudioManager::Mixer() const {
     return HasEngine() ? Engine().audio : nullptr;
+}
+
+void AudioManager::Awake() {
+    if (HasEngine() && Engine().ui != nullptr) {
+        _subs.Add(Engine().ui->ClickSoundAction,
+                  [this](const std::string& sound) { OnClickSound(sound); });
+    }
+}
+
+void AudioManager::OnDestroy() {
+    _subs.Clear();
+}
+
+void AudioManager::OnClickSound(const std::string& sound) {
+    if (std::optional<SoundEnum> known = EnumParse<SoundEnum>(sound)) {
+        PlaySound(*known);
+    } else {
+        engine::Log::Error("AudioManager: a button names the unknown sound \"" + sound + "\"");
+    }
 }
 
 void AudioManager::Start() {

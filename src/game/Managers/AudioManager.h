@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/Enums/BackSoundEnum.h"
 #include "game/Enums/SoundEnum.h"
@@ -20,7 +21,10 @@ public:
     // The current scene's sound service; null when there is no scene or it has none.
     static AudioManager* Instance();
 
+    // Plays the click sound a pressed button names.
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void PlaySound(SoundEnum sound);
     void StopSound(SoundEnum sound);
@@ -39,6 +43,9 @@ public:
 private:
     engine::AudioMixer* Mixer() const;
     std::string PickMainTheme() const;
+    void OnClickSound(const std::string& sound);
+
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

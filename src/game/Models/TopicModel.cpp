@@ -167,9 +167,6 @@ void TopicModel::OnClosedTopicSelected(vc::TopicEnum topic) {
 }
 
 void TopicModel::OnRoomSelected() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     _readyToOpenGlow.Stop();
     SelectRoomAction.Invoke(_targetRoomEnum);
 }

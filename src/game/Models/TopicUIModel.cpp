@@ -239,9 +239,6 @@ void TopicUIModel::PlayOpenGlow() {
 }
 
 void TopicUIModel::OnSelectTopicClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     if (_isOpen) {
         SelectTopicAction.Invoke(_topicEnum);
     } else {

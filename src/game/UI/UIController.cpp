@@ -104,7 +104,7 @@ bool UIController::CloseTopmostPanel() {
                 popUps->GetButtonTransform(open.back(), ButtonEnum::Decline);
             auto* button = dismiss != nullptr ? dismiss->Get<engine::Button>() : nullptr;
             if (button != nullptr && button->IsInteractable()) {
-                button->onClick.Invoke();
+                button->Press();
                 return true;
             }
             return false;

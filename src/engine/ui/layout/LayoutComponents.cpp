@@ -230,8 +230,15 @@ const std::array<Field<Text>, 10> kTextFields{{
     VC_BOOL_FIELD(Text, "raycastTarget", SetRaycastTarget),
 }};
 
-const std::array<Field<Button>, 1> kButtonFields{{
+const std::array<Field<Button>, 2> kButtonFields{{
     {"interactable", SetInteractable<Button>},
+    {"clickSound",
+     [](Builder& b, Button& c, const Json& v, const Where& w) {
+         std::string sound;
+         if (b.String(v, w, sound)) {
+             c.SetClickSound(std::move(sound));
+         }
+     }},
 }};
 
 const std::array<Field<Slider>, 8> kSliderFields{{

@@ -53,6 +53,8 @@ struct UILayoutResult {
 //                     "Button": {}, ... },
 //     "override": { "Label": { element fields merged into the template's child } },
 //     "children": [ ... ] }
+// A Button may name the sound a press makes: "Button": { "clickSound": "ButtonClick" }; the
+// tree raises it (ClickSoundAction) just before the click, whoever presses.
 // Strings starting with '@' refer to the theme: colours to its palette, font sizes to the type
 // scale, corner radii to the radii, padding and spacing to the spacing, shadows to the shadows.
 // A template's "$param" strings are replaced by the user's "params" (or the template's own

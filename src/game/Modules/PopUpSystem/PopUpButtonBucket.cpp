@@ -5,16 +5,6 @@
 #include "game/Managers/AudioManager.h"
 
 namespace vc {
-namespace {
-
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
-}
-
-}  // namespace
-
 PopUpButtonBucket::PopUpButtonBucket(ButtonEnum key, engine::UIElement* button,
                                      bool closeAutomatically)
     : _key(key), _button(button), _closeAutomatically(closeAutomatically) {}
@@ -67,14 +57,12 @@ void PopUpButtonBucket::Detach(engine::SubscriptionToken& token) {
 
 // The callbacks are copied first: they may close the pop-up, which clears them.
 void PopUpButtonBucket::OnPressed() const {
-    PlayClick();
     if (Callback action = _action) {
         action(_key);
     }
 }
 
 void PopUpButtonBucket::OnClosePressed() const {
-    PlayClick();
     if (CloseCallback close = _closingCallback) {
         close(_closeAutomatically);
     }

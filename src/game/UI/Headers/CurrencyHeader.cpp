@@ -101,9 +101,6 @@ void CurrencyHeader::UpdateRelevanceView(int relevance) {
 }
 
 void CurrencyHeader::OnFireClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     PopUpUniversal* popUps = PopUpUniversal::Instance();
     if (popUps == nullptr) {
         return;

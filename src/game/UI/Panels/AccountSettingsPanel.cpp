@@ -16,7 +16,6 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/Utf8.h"
 #include "game/Controllers/ColorPaletteController.h"
-#include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/UI/Panels/GenderPanel.h"
 
@@ -201,7 +200,6 @@ engine::Routine AccountSettingsPanel::DelayedSessionStart() {
 }
 
 void AccountSettingsPanel::Next() {
-    PlayClick();
     if (_finished || _queueSetupList.empty()) {
         return;
     }
@@ -236,7 +234,6 @@ void AccountSettingsPanel::Next() {
 }
 
 void AccountSettingsPanel::Previous() {
-    PlayClick();
     if (_currentSetupState <= 0 || _finished) {
         return;
     }
@@ -316,10 +313,6 @@ void AccountSettingsPanel::SetNextButtonX(float x) {
 
 void AccountSettingsPanel::ShowPrevButton(bool shown) {
     SetShown(_prevButton, shown);
-}
-
-void AccountSettingsPanel::PlayClick() {
-    _audioManager->PlaySound(SoundEnum::ButtonClick);
 }
 
 bool AccountSettingsPanel::IsBlankName(std::string_view name) {

@@ -18,7 +18,6 @@
 
 namespace vc {
 
-class AudioManager;
 class ColorPaletteController;
 class DataManager;
 class GenderPanel;
@@ -48,7 +47,6 @@ public:
         DataManager& data;
         GenderPanel& gender;
         ColorPaletteController& colorPalette;
-        AudioManager& audio;
     };
 
     AccountSettingsPanel() { _panelType = UIPanelEnum::AccountSettings; }
@@ -58,7 +56,6 @@ public:
         _dataManager = &refs.data;
         _genderPanel = &refs.gender;
         _colorPalette = &refs.colorPalette;
-        _audioManager = &refs.audio;
     }
 
     // Builds the layout and reads the page list unless the scene set them, binds the controls.
@@ -118,7 +115,6 @@ private:
     void ShowPrevButton(bool shown);
     void RefuseName();
     void Finish();
-    void PlayClick();
     engine::Routine DelayedSessionStart();
     // TODO(feature): analytics; these record nothing until the analytics manager is wired.
     void LogSessionStart() {}
@@ -128,7 +124,6 @@ private:
     DataManager* _dataManager = nullptr;
     GenderPanel* _genderPanel = nullptr;
     ColorPaletteController* _colorPalette = nullptr;
-    AudioManager* _audioManager = nullptr;
     engine::Subscriptions _subs;
 
     bool _isInAnimation = false;

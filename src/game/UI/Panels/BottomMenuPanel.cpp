@@ -35,12 +35,7 @@ void BottomMenuPanel::Bind(const engine::ElementRef& button, engine::Action<>& e
         engine::Log::Error("BottomMenuPanel: a menu button is missing");
         return;
     }
-    _subs.Add(control->onClick, [&event] {
-        if (AudioManager* audio = AudioManager::Instance()) {
-            audio->PlaySound(SoundEnum::ButtonClick);
-        }
-        event.Invoke();
-    });
+    _subs.Add(control->onClick, [&event] { event.Invoke(); });
 }
 
 void BottomMenuPanel::OnDestroy() {

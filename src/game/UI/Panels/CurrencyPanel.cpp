@@ -29,12 +29,6 @@ std::string Shown(double value) {
                                    ShortScale::DefaultStartShortScale);
 }
 
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
-}
-
 // The pictures of the currencies, kept in the layout file's own section:
 //   "currencyBuckets": [ { "key": "Soft", "sprite": "Soft", "spriteIndex": 1 }, ... ]
 std::vector<CurrencyBucket> ReadBuckets(const engine::UILayoutResult& layout) {
@@ -132,10 +126,7 @@ void CurrencyPanel::BindButtons() {
     for (const auto& [ref, action] : buttons) {
         if (engine::Button* button = ref->Get<engine::Button>()) {
             engine::Action<>* raised = action;
-            _subs.Add(button->onClick, [raised] {
-                PlayClick();
-                raised->Invoke();
-            });
+            _subs.Add(button->onClick, [raised] { raised->Invoke(); });
         }
     }
 }

@@ -71,9 +71,6 @@ void DropdownMenuPanel::SetShown(bool shown) {
 }
 
 void DropdownMenuPanel::OnArrowClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     if (_isOpen) {
         Fold();
     } else {

@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
-#include "game/Managers/AudioManager.h"
 
 namespace vc {
 namespace {
@@ -63,7 +62,6 @@ void GenderPanel::ShowSelection(GenderEnum gender) {
 }
 
 void GenderPanel::Select(GenderEnum gender) {
-    _audioManager->PlaySound(SoundEnum::ButtonClick);
     ShowSelection(gender);
     SelectGenderAction.Invoke(gender);
 }

@@ -15,18 +15,10 @@ class UIElement;
 
 namespace vc {
 
-class AudioManager;
-
 // The gender page of the account setup: two character cards; the chosen one is marked.
 class GenderPanel final : public engine::Component {
 public:
     engine::Action<GenderEnum> SelectGenderAction;
-
-    struct Refs {
-        AudioManager& audio;
-    };
-    // Once, before Awake.
-    void Bind(const Refs& refs) { _audioManager = &refs.audio; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -47,7 +39,6 @@ private:
     void Unbind();
     void Select(GenderEnum gender);
 
-    AudioManager* _audioManager = nullptr;
     engine::Subscriptions _clicks;
 };
 

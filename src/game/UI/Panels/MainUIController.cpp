@@ -23,12 +23,6 @@ namespace {
 constexpr float kHintPulseScale = 1.08f;
 constexpr float kHintPulseSeconds = 0.6f;
 
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
-}
-
 // The fire pictures of the idle-speed strip, kept in the layout file's own section.
 std::vector<std::string> ReadFireSprites(const engine::UILayoutResult& layout) {
     std::vector<std::string> sprites;
@@ -92,10 +86,7 @@ void MainUIController::BindButtons() {
     for (const auto& [ref, action] : buttons) {
         if (engine::Button* button = ref->Get<engine::Button>()) {
             engine::Action<>* raised = action;
-            _subs.Add(button->onClick, [raised] {
-                PlayClick();
-                raised->Invoke();
-            });
+            _subs.Add(button->onClick, [raised] { raised->Invoke(); });
         }
     }
     if (engine::Button* tap = _tapButton.Get<engine::Button>()) {

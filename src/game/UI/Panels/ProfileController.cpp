@@ -140,16 +140,10 @@ void ProfileController::BindButton(const engine::ElementRef& button,
 }
 
 void ProfileController::OnCloseClicked() {
-    if (AudioManager* audio = Audio()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     ClosePanel();
 }
 
 void ProfileController::OnSettingsClicked() {
-    if (AudioManager* audio = Audio()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     SettingsPanelOpenAction.Invoke();
 }
 

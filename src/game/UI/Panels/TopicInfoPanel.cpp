@@ -85,9 +85,6 @@ void TopicInfoPanel::ShowInfo(const std::string& label, const std::vector<TopicT
 }
 
 void TopicInfoPanel::OnCloseClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     HideViews();
     ClosePanel();
 }

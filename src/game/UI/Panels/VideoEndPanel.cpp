@@ -187,7 +187,6 @@ void VideoEndPanel::OnCollectClicked() {
 }
 
 void VideoEndPanel::OnCollectAdsClicked() {
-    PlaySound(SoundEnum::ButtonClick);
     _adsManager->ShowRewardVideo([this](bool success) { OnDoubleAdvertWatched(success); },
                                  kDoublePlacement, false, false);
 }

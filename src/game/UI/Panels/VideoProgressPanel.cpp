@@ -99,12 +99,7 @@ void VideoProgressPanel::ListenTo(const engine::ElementRef& button, engine::Acti
     if (b == nullptr) {
         return;
     }
-    _subs.Add(b->onClick, [&event] {
-        if (AudioManager* audio = AudioManager::Instance()) {
-            audio->PlaySound(SoundEnum::ButtonClick);
-        }
-        event.Invoke();
-    });
+    _subs.Add(b->onClick, [&event] { event.Invoke(); });
 }
 
 engine::Text* VideoProgressPanel::TimeLeftText() const {
