@@ -11,8 +11,6 @@ namespace {
 class DropdownMenuTest : public MenuFixture {
 protected:
     DropdownMenuTest() {
-        menu.SetEngine(&t.Engine());
-        menu.Bind({.game = game});
         menu.Awake();
     }
     ~DropdownMenuTest() override { menu.Destroy(); }
@@ -21,8 +19,9 @@ protected:
     void TapArrow() { EXPECT_TRUE(ui.Tap("DropdownMenu/Arrow").Ok()); }
     bool Shown() { return Find("DropdownMenu").ActiveSelf(); }
 
-    GameManager game;
-    DropdownMenuPanel menu;
+    // The scene's own, wired to each other by the scene.
+    GameManager& game = *scene.Get<GameManager>();
+    DropdownMenuPanel& menu = *scene.Get<DropdownMenuPanel>();
 };
 
 TEST_F(DropdownMenuTest, UnfoldsStepByStepAndFoldsBack) {
