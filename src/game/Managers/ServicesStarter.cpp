@@ -47,7 +47,7 @@ void ServicesStarter::OnDependenciesChecked(bool available) {
 }
 
 void ServicesStarter::PrepareAnalyticsServices() {
-    // Analytics hooks send nothing on this platform; nothing to start yet.
+    // TODO(feature): analytics; its services start here. Nothing to start yet.
 }
 
 }  // namespace vc

@@ -38,7 +38,8 @@ public:
     double CalculateRoomItemSoftImpact(int itemLevel, int itemIndex, RoomEnum room) const;
     double CalculateUpgrade(int itemLevel, double baseCost) const;
 
-    // Called with Kitchen income; the analytics manager logs "Game_Fully_Completed" here.
+    // Called with Kitchen income. TODO(feature): analytics; the analytics manager logs
+    // "Game_Fully_Completed" here.
     std::function<void()> GameFullyCompletedHook;
 
     // Editor values.

@@ -13,7 +13,7 @@
 namespace vc {
 
 // The main screen's bottom bar: record, locations, wardrobe, store and achievements, and the
-// skip-recording booster. Each button plays the click sound and raises its event; the bar
+// skip-recording booster. Each button raises its event (its click sound is the layout's); the bar
 // slides down out of the way while a video records, uncovering the skip button behind it.
 class BottomMenuPanel final : public BaseUIPanel {
 public:

@@ -256,7 +256,7 @@ void MainUIController::CloseCompositeRoomTasksHeader() {
 }
 
 bool MainUIController::IsAllCompositeTaskDisabled() const {
-    // An empty slot has no task to show. The task query joins with the room-task header.
+    // TODO(feature): room tasks; the header answers this. An empty slot has no task to show.
     return _compositeRoomTaskHeader == nullptr;
 }
 

@@ -35,8 +35,8 @@ public:
     // Plain collects skip the interstitial path until this many were stored.
     static constexpr int kInterstitialFromVideo = 3;
 
-    // Picture of the finished video by shape. The snapshot service plugs in here; until it
-    // does, the panel shows the character's room.
+    // Picture of the finished video by shape; until the snapshot service plugs in, the panel
+    // shows the character's room.
     using SnapshotSource = std::function<std::string(SnapshotEnum)>;
 
     engine::Action<> VideoEndWithIntAction;
@@ -68,7 +68,7 @@ public:
     double SubscribersCount() const { return _subscribersCount; }
     bool IsCollaboration() const { return _isCollaboration; }
 
-    // TODO(feature): snapshots; the snapshot service plugs in here.
+    // TODO(feature): snapshots; the snapshot service plugs in here (tests set it).
     SnapshotSource _snapshotService;
 
     // Set in the scene, or taken from the layout by name.
