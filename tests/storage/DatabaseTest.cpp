@@ -33,6 +33,10 @@ struct Damage {
     void (*apply)(const fs::path& file);
 };
 
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DatabaseDamage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DatabaseDamage, UnreadableFileIsMovedAsideAndAFreshOneStarts) {
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                    f.seekp(4096 * 2);
                    f << std::string(4096, '\xff');
                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Database, HealthyFileIsKept) {
     test::TestEngine t;

@@ -235,8 +235,8 @@ void CurrencyPanel::OnCurrencyNotEnough() {
     }
     const std::string name = EnumName(currency);
     const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
-    const auto localize = [localization](std::string_view keyFormat, const std::string& name) {
-        const std::string key = engine::Format::Composite(keyFormat, name);
+    const auto localize = [localization](std::string_view keyFormat, const std::string& of) {
+        const std::string key = engine::Format::Composite(keyFormat, of);
         return localization != nullptr ? localization->Localize(key) : key;
     };
     popUps->GetPopUp(PopUpEnum::NoCurrency)
