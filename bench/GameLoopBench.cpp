@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -93,7 +94,7 @@ public:
         ++_frames;
     }
     void Advance(double seconds) {
-        auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+        auto frames = std::llround(seconds * 60.0);
         _driver->Advance(seconds);
         _frames += frames;
     }

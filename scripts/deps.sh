@@ -9,7 +9,7 @@ PACKAGES=(
     libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
     libspdlog-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libgl1-mesa-dri libegl-mesa0 xvfb python3 clang-format
+    libgl1-mesa-dri libegl-mesa0 xvfb python3 clang-format clang-tidy
 )
 
 missing=()

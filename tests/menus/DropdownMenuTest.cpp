@@ -10,9 +10,7 @@ namespace {
 
 class DropdownMenuTest : public MenuFixture {
 protected:
-    DropdownMenuTest() {
-        menu.Awake();
-    }
+    DropdownMenuTest() { menu.Awake(); }
     ~DropdownMenuTest() override { menu.Destroy(); }
 
     float Height(const engine::ElementRef& e) { return e->Transform().AnchoredPosition().y; }

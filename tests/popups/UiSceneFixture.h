@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -41,7 +42,7 @@ protected:
             ui.Update(1.0f / 60.0f);
         }
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
     int Clicks() const { return mixer.Count(engine::AudioCall::Kind::PlayEffect, "ButtonClick"); }
 

@@ -76,9 +76,9 @@ void ApplyFields(Builder& b, C& component, const Json& props, const std::string&
                  std::string_view kind, const std::array<Field<C>, N>& fields) {
     const std::string prefix = "components." + std::string(kind);
     for (const auto& [key, value] : props.items()) {
-        const bool known =
-            key == "enabled" || std::any_of(fields.begin(), fields.end(),
-                                            [&key](const Field<C>& f) { return f.name == key; });
+        const bool known = key == "enabled" ||
+                           std::any_of(fields.begin(), fields.end(),
+                                       [&name = key](const Field<C>& f) { return f.name == name; });
         if (!known) {
             b.Error({path, prefix + "." + key}, "unknown field");
         }
@@ -417,7 +417,7 @@ void LayoutComponents::Apply(LayoutBuilder& builder, UIElement& element, const J
     }
     for (const auto& [name, props] : components.items()) {
         if (std::none_of(kKinds.begin(), kKinds.end(),
-                         [&name](const Kind& k) { return k.name == name; })) {
+                         [&kind = name](const Kind& k) { return k.name == kind; })) {
             builder.Error({path, "components." + name}, "unknown component");
         }
     }

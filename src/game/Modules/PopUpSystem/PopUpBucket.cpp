@@ -154,7 +154,7 @@ PopUpBucket& PopUpBucket::RemoveAllCallbacks() {
     return *this;
 }
 
-PopUpBucket& PopUpBucket::SetCallback(ButtonCallback callback) {
+PopUpBucket& PopUpBucket::SetCallback(const ButtonCallback& callback) {
     if (UseButtonsComponent) {
         for (PopUpButtonBucket& button : ButtonProps.Buckets) {
             button.RemoveListeners();

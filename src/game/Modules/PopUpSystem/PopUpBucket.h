@@ -73,7 +73,7 @@ public:
     PopUpBucket& RemoveCallback(ButtonEnum buttonEnum, bool removeFromDict);
     PopUpBucket& RemoveAllCallbacks();
     // Pop-up-wide: every button reports its key to `callback`, then asks to close.
-    PopUpBucket& SetCallback(ButtonCallback callback);
+    PopUpBucket& SetCallback(const ButtonCallback& callback);
     PopUpBucket& SetSliderProgress(float value);
     PopUpBucket& SetMaxSliderProgress(float value);
     PopUpBucket& SetAnimation(int animHash);

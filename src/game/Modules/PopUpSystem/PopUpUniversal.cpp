@@ -141,14 +141,14 @@ PopUpBucket& PopUpUniversal::GetPopUp(PopUpEnum type) {
     return _missing;
 }
 
-PopUpBucket& PopUpUniversal::OpenPopUp(PopUpEnum type, ButtonCallback callback,
+PopUpBucket& PopUpUniversal::OpenPopUp(PopUpEnum type, const ButtonCallback& callback,
                                        const std::vector<PopUpInfoBucket>& info,
                                        float maxSliderProgress, std::string_view sprite) {
     PopUpBucket& popUp = GetPopUp(type);
     popUp.Open()
         .SetAnimation(_startAnimationHash)
         .SetImage(sprite)
-        .SetCallback(std::move(callback))
+        .SetCallback(callback)
         .SetMaxSliderProgress(maxSliderProgress);
     for (const PopUpInfoBucket& entry : info) {
         popUp.SetText(entry.Key(), entry.Info());

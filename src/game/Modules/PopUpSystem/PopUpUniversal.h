@@ -51,7 +51,7 @@ public:
     bool HasPopUp(PopUpEnum type) const;
     // Open, open animation, image (an empty name clears it), pop-up-wide callback, slider
     // maximum, then the texts in list order.
-    PopUpBucket& OpenPopUp(PopUpEnum type, ButtonCallback callback = {},
+    PopUpBucket& OpenPopUp(PopUpEnum type, const ButtonCallback& callback = {},
                            const std::vector<PopUpInfoBucket>& info = {},
                            float maxSliderProgress = 1.0f, std::string_view sprite = {});
     void ClosePopUp(PopUpEnum type);

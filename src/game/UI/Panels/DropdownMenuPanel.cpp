@@ -28,7 +28,7 @@ void DropdownMenuPanel::Awake() {
         {&_gameManager->StartRecordAction, false},
     };
     for (const auto& [event, shown] : reactions) {
-        _subs.Add(*event, [this, shown] { SetShown(shown); });
+        _subs.Add(*event, [this, show = shown] { SetShown(show); });
     }
 }
 
