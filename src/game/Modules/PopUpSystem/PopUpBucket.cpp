@@ -113,26 +113,26 @@ PopUpBucket& PopUpBucket::SetCallback(ButtonEnum buttonEnum, Callback action) {
     if (!UseButtonsComponent || _callbacks.contains(buttonEnum)) {
         return *this;
     }
-    AttachedCallback entry{std::move(action), {}};
+    std::vector<engine::Button*> controls;
     for (PopUpButtonBucket& button : ButtonProps.Buckets) {
         engine::Button* control = button.Key() == buttonEnum ? button.Button() : nullptr;
         if (control != nullptr) {
-            entry.attached.emplace_back(&button, control->onClick.Subscribe(entry.action));
+            controls.push_back(control);
         }
     }
-    if (!entry.attached.empty()) {
-        _callbacks.emplace(buttonEnum, std::move(entry));
+    if (controls.empty()) {
+        return *this;
+    }
+    AttachedCallback& entry = _callbacks[buttonEnum];
+    entry.action = std::move(action);
+    for (engine::Button* control : controls) {
+        entry.attached.Add(control->onClick, entry.action);
     }
     return *this;
 }
 
 void PopUpBucket::Detach(AttachedCallback& entry) {
-    for (auto& [button, token] : entry.attached) {
-        if (engine::Button* control = button->Button()) {
-            control->onClick.Unsubscribe(token);
-        }
-    }
-    entry.attached.clear();
+    entry.attached.Clear();
 }
 
 PopUpBucket& PopUpBucket::RemoveCallback(ButtonEnum buttonEnum, bool removeFromDict) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/math/Color.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Extensions/IContentable.h"
@@ -100,7 +101,7 @@ public:
 private:
     struct AttachedCallback {
         Callback action;
-        std::vector<std::pair<PopUpButtonBucket*, engine::SubscriptionToken>> attached;
+        engine::Subscriptions attached;
     };
 
     engine::Canvas* Surface() const;

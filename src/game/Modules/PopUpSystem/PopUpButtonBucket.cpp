@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
-#include "game/Managers/AudioManager.h"
 
 namespace vc {
 PopUpButtonBucket::PopUpButtonBucket(ButtonEnum key, engine::UIElement* button,
@@ -19,40 +18,31 @@ engine::Button* PopUpButtonBucket::Button() const {
 
 void PopUpButtonBucket::AddListener(Callback callback) {
     _action = std::move(callback);
-    if (_actionToken == 0) {
+    if (!HasListener()) {
         if (engine::Button* button = Button()) {
-            _actionToken = button->onClick.Subscribe([this] { OnPressed(); });
+            _actionSubs.Add(button->onClick, [this] { OnPressed(); });
         }
     }
 }
 
 void PopUpButtonBucket::AddCloseListener(CloseCallback callback) {
     _closingCallback = std::move(callback);
-    if (_closeToken == 0) {
+    if (!HasCloseListener()) {
         if (engine::Button* button = Button()) {
-            _closeToken = button->onClick.Subscribe([this] { OnClosePressed(); });
+            _closeSubs.Add(button->onClick, [this] { OnClosePressed(); });
         }
     }
 }
 
 void PopUpButtonBucket::RemoveCloseListener() {
     _closingCallback = nullptr;
-    Detach(_closeToken);
+    _closeSubs.Clear();
 }
 
 void PopUpButtonBucket::RemoveListeners() {
     _action = nullptr;
-    Detach(_actionToken);
+    _actionSubs.Clear();
     RemoveCloseListener();
-}
-
-void PopUpButtonBucket::Detach(engine::SubscriptionToken& token) {
-    if (token != 0) {
-        if (engine::Button* button = Button()) {
-            button->onClick.Unsubscribe(token);
-        }
-        token = 0;
-    }
 }
 
 // The callbacks are copied first: they may close the pop-up, which clears them.
