@@ -66,10 +66,6 @@ void GameScene::Register(engine::Component& component) {
     _components.push_back(&component);
 }
 
-void GameScene::Add(engine::Component& component) {
-    Register(component);
-}
-
 void GameScene::CreateComponents() {
     Create(_gameManager);
     Create(_remoteConfigManager);

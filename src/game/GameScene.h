@@ -72,11 +72,6 @@ public:
     // The panels the scene built, in creation order.
     const std::vector<BaseUIPanel*>& Panels() const { return _panels; }
 
-    // Adds a component the scene does not build itself (tests). Must be called before Begin;
-    // the caller keeps it alive while the scene runs and destroys it. It is stepped, not
-    // registered: Get keeps returning the scene's own.
-    void Add(engine::Component& component);
-
     engine::EngineContext& Engine() const { return *_engine; }
     bool Started() const { return _started; }
 

@@ -26,7 +26,6 @@ class RewardsTest : public ::testing::Test {
 protected:
     RewardsTest() {
         RemoteConfigManager::ResetClassState();
-        scene.Add(calculator);
         dm.SetEngine(&t.Engine());
         dm.Awake();
         dm.Start();
