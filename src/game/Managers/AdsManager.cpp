@@ -70,7 +70,7 @@ void AdsManager::ShowRewardVideo(AdsCallback callback, std::string_view adsPlace
     }
 }
 
-void AdsManager::ShowInterstitialAd(AdsCallback callback) {
+void AdsManager::ShowInterstitialAd(const AdsCallback& callback) {
     if (callback) {
         callback(true);
     }

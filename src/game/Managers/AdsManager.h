@@ -30,7 +30,7 @@ public:
 
     void ShowRewardVideo(AdsCallback callback, std::string_view adsPlacement,
                          bool withLoading = false, bool showInt = false);
-    void ShowInterstitialAd(AdsCallback callback);
+    void ShowInterstitialAd(const AdsCallback& callback);
 
     // The service was reachable at start and has finished initialising.
     bool IsInitialized() const { return _manager != nullptr && _isInitialized; }
