@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -94,13 +95,13 @@ public:
         ++_frames;
     }
     void Advance(double seconds) {
-        auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+        auto frames = std::llround(seconds * 60.0);
         _driver->Advance(seconds);
         _frames += frames;
     }
 
     bool Recording() {
-        auto* video = Scene().Find<vc::VideoProgressManager>();
+        auto* video = Scene().Get<vc::VideoProgressManager>();
         return video != nullptr && video->IsVideoRecording();
     }
 
@@ -151,7 +152,7 @@ public:
 
     // Channel awards and similar pop-ups cover the screen: press what a player would press.
     bool DismissPopUps() {
-        auto* popUps = Scene().Find<vc::PopUpUniversal>();
+        auto* popUps = Scene().Get<vc::PopUpUniversal>();
         for (int guard = 0; popUps != nullptr && !popUps->OpenPopUps().empty(); ++guard) {
             if (guard == 10) {
                 _error = "pop-ups stay open: " + _driver->State();
@@ -185,9 +186,9 @@ void BM_GameLoopRecordingFrame(benchmark::State& state) {
         state.SkipWithError(("cannot start recording: " + session.Error()).c_str());
         return;
     }
-    auto* flying = session.Scene().Find<vc::FlyingCurrencyController>();
-    auto* data = session.Scene().Find<vc::DataManager>();
-    auto* video = session.Scene().Find<vc::VideoProgressManager>();
+    auto* flying = session.Scene().Get<vc::FlyingCurrencyController>();
+    auto* data = session.Scene().Get<vc::DataManager>();
+    auto* video = session.Scene().Get<vc::VideoProgressManager>();
     if (flying == nullptr || data == nullptr || video == nullptr) {
         state.SkipWithError("scene without flying coins, data or video manager");
         return;

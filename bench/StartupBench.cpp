@@ -20,7 +20,7 @@ static void BM_HeadlessColdStartToDataLoad(benchmark::State& state) {
         vc::app::EngineServices services(options);
         vc::GameScene scene(services.Context());
         bool loaded = false;
-        scene.Find<vc::DataManager>()->DataLoadAction.Subscribe([&] { loaded = true; });
+        scene.Get<vc::DataManager>()->DataLoadAction.Subscribe([&] { loaded = true; });
         scene.Begin();
         benchmark::DoNotOptimize(loaded);
     }

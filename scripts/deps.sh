@@ -10,7 +10,7 @@ PACKAGES=(
     libspdlog-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libnotify-dev xdg-utils
-    libgl1-mesa-dri libegl-mesa0 xvfb python3 clang-format
+    libgl1-mesa-dri libegl-mesa0 xvfb python3 clang-format clang-tidy
 )
 
 missing=()

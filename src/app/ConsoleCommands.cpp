@@ -92,7 +92,7 @@ std::string ConsoleCommands::AddCurrency(const std::vector<std::string>& words) 
         {"hard", CurrencyEnum::Hard},
         {"subscribers", CurrencyEnum::Subcrisbers},
     };
-    auto* data = _host.scene().Find<DataManager>();
+    auto* data = _host.scene().Get<DataManager>();
     for (const auto& [name, currency] : kinds) {
         if (words[1] == name && data != nullptr) {
             data->AddCurrecy(amount, currency);
@@ -108,7 +108,7 @@ std::string ConsoleCommands::OpenRoom(const std::vector<std::string>& words) {
         return "usage: room NAME (LivingRoom, SportRoom, DanceRoom, MusicRoom, Kitchen, "
                "GameRoom, MagicRoom, FootballRoom)";
     }
-    auto* data = _host.scene().Find<DataManager>();
+    auto* data = _host.scene().Get<DataManager>();
     if (data == nullptr) {
         return "no player state";
     }

@@ -206,7 +206,7 @@ bool HandleInput(const std::vector<platform::InputEvent>& events, engine::UITree
                 } else if (e.key == Key::Escape && !e.repeat && console.IsOpen()) {
                     console.Toggle();
                 } else if (e.key == Key::Escape && !e.repeat) {
-                    if (auto* panels = scene.Find<UIController>()) {
+                    if (auto* panels = scene.Get<UIController>()) {
                         panels->CloseTopmostPanel();
                     }
                 } else if (e.key == Key::F1 && !e.repeat) {

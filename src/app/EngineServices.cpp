@@ -8,6 +8,7 @@
 #include "app/StorageChange.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/SpriteRegistry.h"
+#include "engine/assets/Theme.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/events/MainThreadQueue.h"
@@ -51,6 +52,7 @@ struct EngineServices::Owned {
     engine::UITree ui;
     engine::AssetLoader assets;
     engine::SpriteRegistry sprites;
+    engine::Theme theme;
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
     std::unique_ptr<engine::AudioMixer> audio;
     std::unique_ptr<engine::AdsService> ads;
@@ -129,6 +131,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
     ChooseLanguage(o.localization, options.language);
     o.sprites.Load(engine::SpriteRegistry::DefaultPath());
     o.ui.SetSpriteIndexNames(o.sprites.IndexNames());
+    o.theme.Load(engine::Theme::DefaultPath());
     o.remoteConfig = MakeRemoteConfig(options.remoteConfigUrl, o.mainThread);
     if (options.deviceAudio) {
         o.audio = std::make_unique<platform::SdlAudioMixer>();
@@ -177,6 +180,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.saveFile = o.saveFile.get();
     _context.localization = &o.localization;
     _context.culture = &engine::Culture::Current();
+    _context.theme = &o.theme;
     _context.tweens = &o.tweens;
     _context.ui = &o.ui;
     _context.remoteConfig = o.remoteConfig.get();

@@ -73,11 +73,11 @@ SimulatedPlayer::SimulatedPlayer(HeadlessDriver& driver, const SimulationOptions
 
 void SimulatedPlayer::Rebind() {
     GameScene& scene = _driver->Scene();
-    _data = scene.Find<DataManager>();
-    _popUps = scene.Find<PopUpUniversal>();
-    _videoEnd = scene.Find<VideoEndPanel>();
-    _video = scene.Find<VideoProgressManager>();
-    _rateUs = scene.Find<RateUsUIController>();
+    _data = scene.Get<DataManager>();
+    _popUps = scene.Get<PopUpUniversal>();
+    _videoEnd = scene.Get<VideoEndPanel>();
+    _video = scene.Get<VideoProgressManager>();
+    _rateUs = scene.Get<RateUsUIController>();
 }
 
 bool SimulatedPlayer::SetUp(std::string& problem) {

@@ -71,8 +71,8 @@ SimulationResult RunSimulation(const SimulationOptions& options,
     if (!player.SetUp(result.problem)) {
         return result;
     }
-    auto* data = driver.Scene().Find<DataManager>();
-    auto* idle = driver.Scene().Find<IdleManager>();
+    auto* data = driver.Scene().Get<DataManager>();
+    auto* idle = driver.Scene().Get<IdleManager>();
     if (data == nullptr || idle == nullptr) {
         result.problem = "the scene has no player state or idle income";
         return result;

@@ -88,22 +88,22 @@ nlohmann::json PopUps(PopUpUniversal& popUps) {
 
 std::string StateReport::Build(const GameScene& scene) {
     nlohmann::json state = nlohmann::json::object();
-    if (const auto* data = scene.Find<DataManager>()) {
+    if (const auto* data = scene.Get<DataManager>()) {
         state.update(PlayerState(*data));
     }
     nlohmann::json panels = nlohmann::json::array();
-    scene.ForEach<BaseUIPanel>([&panels](const BaseUIPanel& panel) {
-        if (!panel.IsCanvasEnable()) {
-            return;
+    for (const BaseUIPanel* panel : scene.Panels()) {
+        if (!panel->IsCanvasEnable()) {
+            continue;
         }
-        if (panel.PanelType() != UIPanelEnum::Default) {
-            panels.push_back(EnumName(panel.PanelType()));
-        } else if (const engine::UIElement* canvas = panel._selfCanvas.Get()) {
+        if (panel->PanelType() != UIPanelEnum::Default) {
+            panels.push_back(EnumName(panel->PanelType()));
+        } else if (const engine::UIElement* canvas = panel->_selfCanvas.Get()) {
             panels.push_back(canvas->Name());
         }
-    });
+    }
     state["Panels"] = panels;
-    if (auto* popUps = scene.Find<PopUpUniversal>()) {
+    if (auto* popUps = scene.Get<PopUpUniversal>()) {
         state["PopUps"] = PopUps(*popUps);
     }
     if (auto* ui = scene.Engine().ui) {

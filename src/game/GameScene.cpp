@@ -73,10 +73,6 @@ void GameScene::Register(engine::Component& component) {
     _components.push_back(&component);
 }
 
-void GameScene::Add(engine::Component& component) {
-    Register(component);
-}
-
 void GameScene::CreateComponents() {
     Create(_gameManager);
     Create(_remoteConfigManager);
@@ -101,8 +97,8 @@ void GameScene::CreateComponents() {
     Create(_bottomMenuPanel);
     Create(_dropdownMenuPanel);
     Create(_videoEndPanel);
-    Create(_videoEndRelevance);
-    Create(_trendsRelevance);
+    CreateUnregistered(_videoEndRelevance);
+    CreateUnregistered(_trendsRelevance);
     Create(_currencyPanel);
     Create(_topicsController);
     Create(_topicInfoPanel);
@@ -120,35 +116,32 @@ void GameScene::CreateComponents() {
 }
 
 void GameScene::WireReferences() {
-    DataManager* data = _dataManager.get();
-    _gameManager->_videoProgressManager = _videoProgressManager.get();
-    _gameManager->_roomsManager = _roomsManager.get();
-    _servicesStarter->_remoteConfigManager = _remoteConfigManager.get();
-    _rewardCalculator->_idleManager = _idleManager.get();
-    _roomsManager->_dataManager = data;
-    _equipmentController->_dataManager = data;
+    DataManager& data = *_dataManager;
+    AdsManager& ads = *_adsManager;
+    _gameManager->Bind({.videoProgress = *_videoProgressManager});
+    _servicesStarter->Bind({.remoteConfig = *_remoteConfigManager});
+    _rewardCalculator->Bind({.idle = *_idleManager});
+    _equipmentController->Bind({.data = data});
 
-    _idleManager->_dataManager = data;
-    _idleManager->_adsManager = _adsManager.get();
-    _idleManager->_flyingCurrencyController = _flyingCurrencyController.get();
-    _idleManager->_panelController = _idleSpeedHeader.get();
-    _idleManager->_getInTrendsPanel = _trendsRelevance.get();
-    _idleManager->_panelControllerEndVideoRecord = _videoEndRelevance.get();
-    _idleSpeedHeader->_adsManager = _adsManager.get();
+    _idleManager->Bind({.data = data,
+                        .ads = ads,
+                        .flyingCurrency = _flyingCurrencyController.get(),
+                        .idleSpeedHeader = _idleSpeedHeader.get(),
+                        .getInTrends = _trendsRelevance.get(),
+                        .endVideoRecord = _videoEndRelevance.get()});
+    _idleSpeedHeader->Bind({.ads = ads});
     _videoEndRelevance->_isInVideoRecord = true;
     _videoEndRelevance->_hostPath = "VideoEndPanel/Card/Relevance";
     _trendsRelevance->_hostPath = "PopUps/GetInTrends/Card/Relevance";
 
-    _videoProgressManager->_dataManager = data;
-    _videoProgressManager->_progressPanel = _videoProgressPanel.get();
-    _videoProgressManager->_adsManager = _adsManager.get();
+    _videoProgressManager->Bind({.data = data, .progressPanel = *_videoProgressPanel, .ads = ads});
     _videoProgressManager->_skipVideoBoosterSprite = "energy";
 
-    _videoEndPanel->_flyingCurrencyController = _flyingCurrencyController.get();
-    _videoEndPanel->_dataManager = data;
-    _videoEndPanel->_gameManager = _gameManager.get();
-    _videoEndPanel->_adsManager = _adsManager.get();
-    _videoEndPanel->_updateCurrency = _updateCurrency.get();
+    _videoEndPanel->Bind({.flyingCurrency = *_flyingCurrencyController,
+                          .data = data,
+                          .game = *_gameManager,
+                          .ads = ads,
+                          .updateCurrency = *_updateCurrency});
     WireInterface();
     WireDeviceServices();
 }
@@ -158,47 +151,40 @@ void GameScene::WireDeviceServices() {
     _audioManager->Bind({*_settingsManager});
     _settingsPanel->Bind({*_settingsManager, *_dataManager, *_pushNotificationManager});
     _rateUsUIController->Bind({*_dataManager, *_flyingCurrencyController});
-    UIController& ui = *_uiController;
-    ui._settingsPanel = _settingsPanel.get();
-    ui._rateUsUIController = _rateUsUIController.get();
-    ui._pushNotificationManager = _pushNotificationManager.get();
 }
 
 void GameScene::WireInterface() {
-    DataManager* data = _dataManager.get();
-    _mainUIController->_gameManager = _gameManager.get();
-    _mainUIController->_idleSpeedHeader = _idleSpeedHeader.get();
-    _dropdownMenuPanel->_gameManager = _gameManager.get();
-    _currencyPanel->_dataManager = data;
-    _currencyPanel->_adsManager = _adsManager.get();
-    _currencyPanel->_updateCurrency = _updateCurrency.get();
-    _currencyPanel->_flyingCurrencyController = _flyingCurrencyController.get();
-    _topicsController->_dataManager = data;
-    _profileController->_dataManager = data;
-    _profileController->_popUpUniversal = _popUpUniversal.get();
-    _profileController->_audioManager = _audioManager.get();
-    _genderPanel->_audioManager = _audioManager.get();
-    _accountSettingsPanel->_dataManager = data;
-    _accountSettingsPanel->_genderPanel = _genderPanel.get();
-    _accountSettingsPanel->_colorPalette = _colorPalette.get();
-    _accountSettingsPanel->_audioManager = _audioManager.get();
+    DataManager& data = *_dataManager;
+    AudioManager& audio = *_audioManager;
+    _mainUIController->Bind({.game = *_gameManager, .idleSpeedHeader = *_idleSpeedHeader});
+    _dropdownMenuPanel->Bind({.game = *_gameManager});
+    _currencyPanel->Bind({.data = data,
+                          .ads = *_adsManager,
+                          .updateCurrency = *_updateCurrency,
+                          .flyingCurrency = *_flyingCurrencyController});
+    _topicsController->Bind({.data = data});
+    _profileController->Bind({.data = data, .popUps = *_popUpUniversal, .audio = audio});
+    _accountSettingsPanel->Bind(
+        {.data = data, .gender = *_genderPanel, .colorPalette = *_colorPalette});
 
-    UIController& ui = *_uiController;
-    ui._videoEndPanel = _videoEndPanel.get();
-    ui._currencyPanel = _currencyPanel.get();
-    ui._bottomMenuPanel = _bottomMenuPanel.get();
-    ui._mainUIController = _mainUIController.get();
-    ui._profileController = _profileController.get();
-    ui._accountSettingsPanel = _accountSettingsPanel.get();
-    ui._equipmentController = _equipmentController.get();
-    ui._topicsController = _topicsController.get();
-    ui._topicInfoPanel = _topicInfoPanel.get();
-    ui._gameManager = _gameManager.get();
-    ui._roomsManager = _roomsManager.get();
-    ui._videoProgressManager = _videoProgressManager.get();
-    ui._dataManager = data;
-    ui._idleManager = _idleManager.get();
-    ui._servicesStarter = _servicesStarter.get();
+    _uiController->Bind({.videoEndPanel = *_videoEndPanel,
+                         .currencyPanel = *_currencyPanel,
+                         .bottomMenuPanel = *_bottomMenuPanel,
+                         .mainUIController = *_mainUIController,
+                         .profileController = *_profileController,
+                         .accountSettingsPanel = *_accountSettingsPanel,
+                         .equipmentController = *_equipmentController,
+                         .topicsController = *_topicsController,
+                         .topicInfoPanel = *_topicInfoPanel,
+                         .settingsPanel = *_settingsPanel,
+                         .rateUsUIController = *_rateUsUIController,
+                         .game = *_gameManager,
+                         .rooms = *_roomsManager,
+                         .videoProgress = *_videoProgressManager,
+                         .data = data,
+                         .idle = *_idleManager,
+                         .servicesStarter = *_servicesStarter,
+                         .pushNotificationManager = *_pushNotificationManager});
 }
 
 void GameScene::Begin() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -11,6 +14,7 @@ namespace vc {
 class AccountSettingsPanel;
 class AdsManager;
 class AudioManager;
+class BaseUIPanel;
 class BottomMenuPanel;
 class ColorPaletteController;
 class CrossPromotionUIController;
@@ -64,27 +68,16 @@ public:
     // The operating system paused (true) or resumed (false) the application.
     void ApplicationPause(bool paused);
 
+    // The component of type T the scene built; null for a type it has none of (or more than
+    // one, like the relevance bars).
     template <typename T>
-    T* Find() const {
-        for (engine::Component* c : _components) {
-            if (auto* found = dynamic_cast<T*>(c)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    template <typename T>
-    void ForEach(const auto& visit) const {
-        for (engine::Component* c : _components) {
-            if (auto* found = dynamic_cast<T*>(c)) {
-                visit(*found);
-            }
-        }
+    T* Get() const {
+        auto found = _registry.find(std::type_index(typeid(T)));
+        return found != _registry.end() ? static_cast<T*>(found->second) : nullptr;
     }
 
-    // Adds a component the scene does not build itself (tests). Must be called before Begin;
-    // the caller keeps it alive while the scene runs and destroys it.
-    void Add(engine::Component& component);
+    // The panels the scene built, in creation order.
+    const std::vector<BaseUIPanel*>& Panels() const { return _panels; }
 
     engine::EngineContext& Engine() const { return *_engine; }
     bool Started() const { return _started; }
@@ -92,9 +85,19 @@ public:
 private:
     template <typename T>
     T& Create(std::unique_ptr<T>& slot) {
+        T& created = CreateUnregistered(slot);
+        _registry.emplace(std::type_index(typeid(T)), &created);
+        return created;
+    }
+    // For a type the scene holds more than one of.
+    template <typename T>
+    T& CreateUnregistered(std::unique_ptr<T>& slot) {
         slot = std::make_unique<T>();
         Register(*slot);
         _owned.push_back(slot.get());
+        if constexpr (std::is_base_of_v<BaseUIPanel, T>) {
+            _panels.push_back(slot.get());
+        }
         return *slot;
     }
     void Register(engine::Component& component);
@@ -106,6 +109,8 @@ private:
     engine::EngineContext* _engine;
     std::vector<engine::Component*> _components;
     std::vector<engine::Component*> _owned;
+    std::unordered_map<std::type_index, engine::Component*> _registry;
+    std::vector<BaseUIPanel*> _panels;
     double _fixedAccumulator = 0.0;
     bool _started = false;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 #include "game/Controllers/ColorPaletteController.h"
+#include "game/GameScene.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
@@ -37,17 +38,6 @@ public:
         localization.SetLanguage("en");
         for (const char* clip : {"ButtonClick", "YoutubeButton"}) {
             mixer.RegisterClip(clip, engine::AudioClip{44100, 1, {0.0f, 0.0f}});
-        }
-        account._dataManager = &data;
-        account._genderPanel = &gender;
-        account._colorPalette = &palette;
-        account._audioManager = &audio;
-        gender._audioManager = &audio;
-        profile._dataManager = &data;
-        profile._popUpUniversal = &popUps;
-        profile._audioManager = &audio;
-        for (engine::Component* c : Components()) {
-            c->SetEngine(&e);
         }
     }
 
@@ -115,13 +105,15 @@ public:
     engine::NullAudioMixer mixer;
     engine::NullHapticsService haptics;
 
-    DataManager data;
-    AudioManager audio;
-    PopUpUniversal popUps;
-    ColorPaletteController palette;
-    GenderPanel gender;
-    AccountSettingsPanel account;
-    ProfileController profile;
+    // The scene's own components; only these take their creation steps.
+    GameScene scene{t.Engine()};
+    DataManager& data = *scene.Get<DataManager>();
+    AudioManager& audio = *scene.Get<AudioManager>();
+    PopUpUniversal& popUps = *scene.Get<PopUpUniversal>();
+    ColorPaletteController& palette = *scene.Get<ColorPaletteController>();
+    GenderPanel& gender = *scene.Get<GenderPanel>();
+    AccountSettingsPanel& account = *scene.Get<AccountSettingsPanel>();
+    ProfileController& profile = *scene.Get<ProfileController>();
 };
 
 // Counts the raises of an event without arguments.

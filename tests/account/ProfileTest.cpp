@@ -44,7 +44,7 @@ protected:
     }
     // Accepts the award pop-up shown and lets the next one come up.
     void Accept() {
-        AwardPopUp().FindButton(ButtonEnum::Accept)->Button()->onClick.Invoke();
+        AwardPopUp().FindButton(ButtonEnum::Accept)->Button()->Press();
         game.Step();
     }
     int StoredProgress() { return game.t.Prefs().GetInt(DataManager::kButtonProgressKey); }

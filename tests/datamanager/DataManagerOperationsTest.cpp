@@ -17,6 +17,10 @@ struct OperationCase {
     bool saves;
 };
 
+void PrintTo(const OperationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Every case starts from a running game with 1000 soft, 10 hard and 100 subscribers, one
 // LivingRoom item, the Top image part and a SpendSoft achievement record.
 class DataManagerOperations : public ::testing::TestWithParam<OperationCase>,
@@ -233,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"CurrencyUpdate:Soft", "CurrencyUpdate:Hard"},
             false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vc

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(DataManager, DamagedBalance,
                                            BadBalance{"NanAlone", "nan", false, 0.0},
                                            BadBalance{"MinusInfAlone", "-inf", false, 0.0},
                                            BadBalance{"NegativeAlone", "-5", false, 0.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // What a restart after a hard kill finds: the manager is dropped without quitting.
 double StoredSoft(DataManagerFixture& f) {
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](DataManager& dm) { dm.SubstractCurrency(5, CurrencyEnum::Soft); }, 25.0},
         ImmediateWrite{"Pause", [](DataManager& dm) { dm.OnApplicationPause(true); }, 30.0},
         ImmediateWrite{"Quit", [](DataManager& dm) { dm.Destroy(); }, 30.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vc::test

@@ -225,9 +225,7 @@ TEST_F(DataManagerTest, AvailabilityCheck) {
 
 TEST_F(DataManagerTest, SoftShortfallIsTheRewardOfOneVideo) {
     RemoteConfigManager::ResetClassState();
-    RewardCalculator calculator;  // outlives the scene that holds it
-    GameScene scene(t.Engine());
-    scene.Add(calculator);
+    GameScene scene(t.Engine());  // its calculator prices the video
     Boot();
     RewardCalculator* instance = RewardCalculator::Instance();
     ASSERT_NE(instance, nullptr);

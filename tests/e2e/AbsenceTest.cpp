@@ -19,6 +19,10 @@ struct AbsenceCase {
     const char* subscribersText;
 };
 
+void PrintTo(const AbsenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // One soft per whole second away (60 minutes at most), times one plus the recent videos (one).
 const AbsenceCase kAbsences[] = {
     {"HalfAnHourAndAlmostAMinute", 30 * 60 + 59, 3600.0, "+3.6k", "+360"},
@@ -57,7 +61,7 @@ TEST_P(AbsenceOffer, IsPricedFromTheTimeAwayAndPaysNothingByItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Absence, AbsenceOffer, ::testing::ValuesIn(kAbsences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct AnswerCase {
     const char* name;
@@ -65,6 +69,10 @@ struct AnswerCase {
     engine::NullAdsOutcome advert;
     double factor;  // of the offer paid; 0: nothing
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const AnswerCase kAnswers[] = {
     {"Accept", "Accept", engine::NullAdsOutcome::Complete, 1.0},
@@ -98,7 +106,7 @@ TEST_P(AbsenceAnswer, PaysTheOfferTimesTheFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Absence, AbsenceAnswer, ::testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A returning player goes through the whole start-up without any input.
 TEST(Absence, AReturningPlayerIsPlayingAtOnce) {

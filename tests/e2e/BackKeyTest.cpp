@@ -31,7 +31,7 @@ void SetUpAccount(DriverFixture& game) {
 TEST(BackKey, ClosesTheTopmostClosablePanelButNeverTheMainScreen) {
     DriverFixture game;
     SetUpAccount(game);
-    auto* panels = game.Driver().Scene().Find<vc::UIController>();
+    auto* panels = game.Driver().Scene().Get<vc::UIController>();
     ASSERT_NE(panels, nullptr);
     ASSERT_EQ(game.Run("tap BottomMenu/Bar/Record"), "");
     ASSERT_TRUE(HasPanel(game.State(), "Topics"));

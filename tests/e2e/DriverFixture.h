@@ -51,7 +51,7 @@ public:
     // A component of the running scene. A restart builds a new scene: look it up again.
     template <typename T>
     T& Get() const {
-        T* found = _driver->Scene().Find<T>();
+        T* found = _driver->Scene().Get<T>();
         if (found == nullptr) {
             throw std::logic_error("the scene has no such component");
         }

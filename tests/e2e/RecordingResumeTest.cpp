@@ -19,6 +19,10 @@ struct ResumeCase {
     const char* timeLeft;
 };
 
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Left 20 s into the first video (34 s long).
 const ResumeCase kResumes[] = {
     {"FinishesDuringStartUp", 30, false, 0, ""},
@@ -72,7 +76,7 @@ TEST_P(RecordingResume, AddsTheTimeAwayWhenTheRoomIsBuilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recording, RecordingResume, ::testing::ValuesIn(kResumes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Recording, PausedRecordingGoesOnCountingAndFinishes) {
     DriverFixture game;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
+#include "engine/time/Clock.h"
+#include "game/Enums/CurrencyEnum.h"
+#include "game/GameScene.h"
+#include "game/Managers/DataManager.h"
 
 using vc::test::DriverFixture;
 
@@ -21,9 +25,24 @@ TEST(Startup, FirstRunShowsTheNewChannel) {
 
 TEST(Startup, RestartKeepsTheWallClockAndStorage) {
     DriverFixture game;
-    game.Run("advance 2");
-    game.Run("restart");
-    EXPECT_EQ(game.State()["IsDataLoaded"], true);
+    ASSERT_NO_FATAL_FAILURE(game.SetUpAccount("Night Owl"));
+    game.Get<vc::DataManager>().AddCurrecy(1234, vc::CurrencyEnum::Soft);
+    const double soft = game.Get<vc::DataManager>().SoftCurrency();
+    const vc::engine::WallTime left = game.Driver().Scene().Engine().clock->Now();
+
+    ASSERT_EQ(game.Run("restart 600"), "");
+
+    const auto state = game.State();
+    EXPECT_EQ(state["IsDataLoaded"], true);
+    EXPECT_EQ(state["ChannelName"], "Night Owl");
+    EXPECT_EQ(state["SoftCurrency"], soft);
+    const auto& data = game.Get<vc::DataManager>();
+    ASSERT_TRUE(data.LastExitTime().has_value());
+    EXPECT_EQ(*data.LastExitTime(), left);
+    // The time away, then the one frame a start runs (wall time keeps whole milliseconds).
+    const double frame = vc::app::HeadlessDriver::kFrameDelta;
+    EXPECT_NEAR(game.Driver().Scene().Engine().clock->Now().SecondsSince(left), 600.0 + frame,
+                0.001);
 }
 
 TEST(Driver, MalformedCommandsAreReportedNotFatal) {

@@ -88,7 +88,7 @@ TEST(StorageNotice, AReadOnlySaveIsPlayedFromAndSaysSo) {
         driver.Boot();
         if (ToasterText(driver).find("Your save is read-only") == std::string::npos)
             _exit(1);
-        if (driver.Scene().Find<DataManager>()->ChannelName() != "Kept Channel")
+        if (driver.Scene().Get<DataManager>()->ChannelName() != "Kept Channel")
             _exit(2);
         _exit(0);
     }

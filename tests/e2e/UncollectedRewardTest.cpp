@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Collect, UncollectedReward,
                          ::testing::Values(ReopenCase{"Plain", kCollectButton, 1.0},
                                            ReopenCase{"Doubled",
                                                       "VideoEndPanel/Card/CollectAdsButton", 2.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vc::test

@@ -146,6 +146,10 @@ struct CollectCase {
     double factor;  // of the reward paid; 0: nothing, the panel stays
 };
 
+void PrintTo(const CollectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // The plain collect is on the road above.
 const CollectCase kCollects[] = {
     {"AdvertDoubles", "VideoEndPanel/Card/CollectAdsButton", engine::NullAdsOutcome::Complete, 2.0},
@@ -183,7 +187,7 @@ TEST_P(VideoEndCollect, PaysTheRewardTimesTheFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoRoad, VideoEndCollect, ::testing::ValuesIn(kCollects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vc::test

@@ -25,10 +25,15 @@ TEST(Action, RunsSubscribersInOrderOverASnapshot) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a2", "late"}));
 }
 
-TEST(Action, WithoutSubscribersDoesNothing) {
+TEST(Action, AnUnsubscribedHandlerNeverRuns) {
     Action<> action;
-    EXPECT_FALSE(action.HasSubscribers());
+    int runs = 0;
+    const vc::engine::SubscriptionToken token = action.Subscribe([&runs] { ++runs; });
+    EXPECT_TRUE(action.HasSubscribers());
+    action.Unsubscribe(token);
     action.Invoke();
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(action.HasSubscribers());
 }
 
 TEST(SubscriptionsTest, DisconnectsWhenTheOwnerGoesAndSkipsDestroyedEvents) {

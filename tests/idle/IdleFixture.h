@@ -64,23 +64,13 @@ protected:
         t.Engine().ui = &ui;
         t.Engine().localization = &localization;
         t.Engine().ads = &adsService;
-        popUps = scene.Find<PopUpUniversal>();
-        if (popUps == nullptr) {
-            ownPopUps = std::make_unique<PopUpUniversal>();
-            scene.Add(*ownPopUps);
-            popUps = ownPopUps.get();
-        }
         popUps->Awake();
-        ads.SetEngine(&t.Engine());
         ads.Awake();
         ads.Start();
     }
     ~IdleFixture() override {
         Quit();
         ads.Destroy();
-        if (ownPopUps != nullptr) {
-            ownPopUps->Destroy();
-        }
     }
 
     // A session before this one: `videos` finished videos that count for `lifeHours`, then
@@ -108,10 +98,8 @@ protected:
         idle = std::make_unique<TunableIdleManager>();
         dm->SetEngine(&t.Engine());
         idle->SetEngine(&t.Engine());
-        idle->_dataManager = dm.get();
-        idle->_adsManager = &ads;
-        idle->_getInTrendsPanel = trendsBar;
-        idle->_panelControllerEndVideoRecord = videoEndBar;
+        idle->Bind(
+            {.data = *dm, .ads = ads, .getInTrends = trendsBar, .endVideoRecord = videoEndBar});
         dm->Awake();
         idle->Awake();
         dm->Start();
@@ -167,7 +155,7 @@ protected:
         PopUpButtonBucket* bucket = popUps->GetPopUp(PopUpEnum::ReturnX2PopUp).FindButton(button);
         ASSERT_NE(bucket, nullptr);
         ASSERT_NE(bucket->Button(), nullptr);
-        bucket->Button()->onClick.Invoke();
+        bucket->Button()->Press();
     }
 
     TestEngine t;
@@ -176,9 +164,9 @@ protected:
     engine::Localization localization{engine::Localization::DefaultDirectory()};
     FakeAdsService adsService;
     GameScene scene{t.Engine()};
-    std::unique_ptr<PopUpUniversal> ownPopUps;
-    PopUpUniversal* popUps = nullptr;
-    AdsManager ads;
+    PopUpUniversal* popUps = scene.Get<PopUpUniversal>();
+    AdsManager& ads = *scene.Get<AdsManager>();
+    // Built anew by each Boot: a restart of the income manager on the stored state.
     std::unique_ptr<DataManager> dm;
     std::unique_ptr<TunableIdleManager> idle;
     RelevanceUIController* trendsBar = nullptr;

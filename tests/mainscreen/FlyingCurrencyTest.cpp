@@ -14,8 +14,8 @@ protected:
         }
         return count;
     }
-    void Send(CurrencyEnum currency, int amount) {
-        flying.AddCurrency(engine::Vector2{540.0f, 600.0f}, currency, amount, [this] { ++ready; });
+    void Send(CurrencyEnum kind, int amount) {
+        flying.AddCurrency(engine::Vector2{540.0f, 600.0f}, kind, amount, [this] { ++ready; });
     }
     // Every launch of a full pool has happened, and no icon has landed yet.
     void UntilAllLaunched() { Advance(0.6f); }

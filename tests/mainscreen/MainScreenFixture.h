@@ -35,8 +35,7 @@
 namespace vc::test {
 
 // The main screen, the currency bar and their effects built from the shipped layouts on a
-// manual clock, wired the way the scene wires them. A scene that is never started only lets
-// the Instance accessors find the pop-up service.
+// manual clock: the scene's own components, of which only these take their creation steps.
 class MainScreenFixture {
 public:
     MainScreenFixture() {
@@ -49,18 +48,8 @@ public:
         localization.SetLanguage("en");
 
         PrepareNoCurrencyPopUp();
-        main._gameManager = &gameManager;
-        main._idleSpeedHeader = &header;
-        header._adsManager = &ads;
-        currency._dataManager = &dm;
-        currency._adsManager = &ads;
-        currency._updateCurrency = &updateCurrency;
-        currency._flyingCurrencyController = &flying;
         dm.CurrencyNotEnoughAction.Subscribe([this] { currency.OnCurrencyNotEnough(); });
 
-        for (engine::Component* c : Components()) {
-            c->SetEngine(&e);
-        }
         for (engine::Component* c : Components()) {
             c->Awake();
         }
@@ -121,31 +110,25 @@ public:
     engine::NullHapticsService haptics;
     engine::NullAdsService adsService;
 
-    GameManager gameManager;
-    DataManager dm;
-    AdsManager ads;
-    UpdateCurrency updateCurrency;
-    FlyingCurrencyController flying;
-    CurrencyHeader header;
-    MainUIController main;
-    CurrencyPanel currency;
-    PopUpUniversal popUps;
     GameScene scene{t.Engine()};
+    GameManager& gameManager = *scene.Get<GameManager>();
+    DataManager& dm = *scene.Get<DataManager>();
+    AdsManager& ads = *scene.Get<AdsManager>();
+    UpdateCurrency& updateCurrency = *scene.Get<UpdateCurrency>();
+    FlyingCurrencyController& flying = *scene.Get<FlyingCurrencyController>();
+    CurrencyHeader& header = *scene.Get<CurrencyHeader>();
+    MainUIController& main = *scene.Get<MainUIController>();
+    CurrencyPanel& currency = *scene.Get<CurrencyPanel>();
+    PopUpUniversal& popUps = *scene.Get<PopUpUniversal>();
 
 private:
     std::vector<engine::Component*> Components() {
         return {&gameManager, &dm,   &ads,      &updateCurrency, &flying,
-                &header,      &main, &currency, Service()};
-    }
-    // The scene's own pop-up service once it has one, ours until then.
-    PopUpUniversal* Service() {
-        PopUpUniversal* service = PopUpUniversal::Instance();
-        return service != nullptr ? service : &popUps;
+                &header,      &main, &currency, &popUps};
     }
 
     // A plain NoCurrency pop-up on top of everything: three texts, a picture and both answers.
     void PrepareNoCurrencyPopUp() {
-        scene.Add(popUps);
         engine::UIElement& canvas = ui.Root().CreateChild("NoCurrencyTest");
         canvas.Transform().Stretch();
         canvas.Add<engine::Canvas>().SetSortOrder(500);
@@ -174,7 +157,7 @@ private:
             popUp->ButtonProps.Buckets.emplace_back(key, &button, closes);
             y += 200.0f;
         }
-        Service()->AddPopUp(std::move(popUp));
+        popUps.AddPopUp(std::move(popUp));
         canvas.Get<engine::Canvas>()->SetEnabled(false);
     }
 };

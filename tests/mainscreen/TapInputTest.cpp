@@ -12,7 +12,7 @@ constexpr std::string_view kRecordPanel = "MainScreen/TapArea/RecordPanel";
 class TapInputTest : public ::testing::Test, public test::MainScreenFixture {
 protected:
     TapInputTest() {
-        main.TapDoneAction.Subscribe([this](int taps) { this->taps.push_back(taps); });
+        main.TapDoneAction.Subscribe([this](int count) { taps.push_back(count); });
     }
     void StartRecording() {
         gameManager.StartRecordAction.Invoke();

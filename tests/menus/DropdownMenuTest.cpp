@@ -10,19 +10,16 @@ namespace {
 
 class DropdownMenuTest : public MenuFixture {
 protected:
-    DropdownMenuTest() {
-        menu.SetEngine(&t.Engine());
-        menu._gameManager = &game;
-        menu.Awake();
-    }
+    DropdownMenuTest() { menu.Awake(); }
     ~DropdownMenuTest() override { menu.Destroy(); }
 
     float Height(const engine::ElementRef& e) { return e->Transform().AnchoredPosition().y; }
     void TapArrow() { EXPECT_TRUE(ui.Tap("DropdownMenu/Arrow").Ok()); }
     bool Shown() { return Find("DropdownMenu").ActiveSelf(); }
 
-    GameManager game;
-    DropdownMenuPanel menu;
+    // The scene's own, wired to each other by the scene.
+    GameManager& game = *scene.Get<GameManager>();
+    DropdownMenuPanel& menu = *scene.Get<DropdownMenuPanel>();
 };
 
 TEST_F(DropdownMenuTest, UnfoldsStepByStepAndFoldsBack) {

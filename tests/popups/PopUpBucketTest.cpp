@@ -42,9 +42,9 @@ constexpr const char* kProbe = R"({
     "children": [
       { "name": "Card", "rect": { "size": [800, 800] }, "components": { "Image": {} } },
       { "name": "Accept", "rect": { "position": [-200, -300], "size": [300, 120] },
-        "components": { "Image": {}, "Button": {} } },
+        "components": { "Image": {}, "Button": { "clickSound": "ButtonClick" } } },
       { "name": "Watch", "rect": { "position": [200, -300], "size": [300, 120] },
-        "components": { "Image": {}, "Button": {} } },
+        "components": { "Image": {}, "Button": { "clickSound": "ButtonClick" } } },
       { "name": "First", "components": { "Text": { "text": "a" } } },
       { "name": "Second", "components": { "Text": { "text": "b" } } },
       { "name": "Title", "components": { "Text": { "text": "t" } } },
@@ -64,7 +64,7 @@ protected:
     }
 
     engine::Button& Button(B key) { return *probe->FindButton(key)->Button(); }
-    void Press(B key) { Button(key).onClick.Invoke(); }
+    void Press(B key) { Button(key).Press(); }
     std::string TextOf(const char* name) {
         return ui.Find(std::string("Probe/") + name)->Get<engine::Text>()->GetText();
     }
@@ -135,13 +135,12 @@ TEST_F(PopUpBucketTest, AfterCloseButtonsCarryNothing) {
     }
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(probe->IsOpen());
-    EXPECT_EQ(Clicks(), 0);
 }
 
-TEST_F(PopUpBucketTest, EachPressHandlerPlaysTheClickSound) {
+TEST_F(PopUpBucketTest, APressPlaysTheButtonsClickSoundOnce) {
     probe->Open().SetCallback([](B) {});
-    Press(B::AcceptWithAdWatch);  // callback handler and close handler
-    EXPECT_EQ(Clicks(), 2);
+    Press(B::AcceptWithAdWatch);  // a callback handler and a close handler, one sound
+    EXPECT_EQ(Clicks(), 1);
 }
 
 TEST_F(PopUpBucketTest, RemoveCallbackDetachesAndOptionallyForgets) {

@@ -144,6 +144,20 @@ TEST_F(UILayoutLoaderTest, ErrorsNameFileElementAndFieldAndLoadingGoesOn) {
     }
 }
 
+TEST_F(UILayoutLoaderTest, AShadowWithABadFieldIsRefused) {
+    for (const char* shadow : {R"({ "blur": "soft" })", R"({ "colour": "#000000" })"}) {
+        SCOPED_TRACE(shadow);
+        LogCapture log;
+        UILayoutResult r = Load(std::string(R"({ "root": { "name": "Card", "components": {
+            "Image": { "shadow": )") +
+                                shadow + " } } } }");
+        EXPECT_EQ(r.errors, 1) << ::testing::PrintToString(log.Messages());
+        ASSERT_NE(tree.Find("Card"), nullptr);
+        EXPECT_FALSE(tree.Find("Card")->Get<Image>()->Shadow().enabled);
+        tree.Root().DestroyChildren();
+    }
+}
+
 TEST_F(UILayoutLoaderTest, UnreadableInputBuildsNothingAndSaysWhy) {
     struct Row {
         const char* json;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -19,7 +20,7 @@
 namespace vc::test {
 
 // The interface's test bench (pop-ups and menus): UI tree, tweens, a recording mixer with the
-// game's clips, the shipped localisation and a scene holding the sound service, stepped frame
+// game's clips, the shipped localisation and a scene whose sound service is awake, stepped frame
 // by frame on the manual clock.
 class UiSceneFixture : public ::testing::Test {
 protected:
@@ -29,7 +30,7 @@ protected:
         t.Engine().tweens = &tweens;
         t.Engine().audio = &mixer;
         t.Engine().localization = &localization;
-        scene.Add(audio);
+        audio.Awake();
     }
 
     // Frames of 1/60 s: clock, routines, tweens and the UI tree, as the scene steps them.
@@ -41,7 +42,7 @@ protected:
             ui.Update(1.0f / 60.0f);
         }
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
     int Clicks() const { return mixer.Count(engine::AudioCall::Kind::PlayEffect, "ButtonClick"); }
 
@@ -63,8 +64,9 @@ protected:
     engine::TweenManager tweens;
     engine::NullAudioMixer mixer;
     engine::Localization localization{engine::Localization::DefaultDirectory()};
-    AudioManager audio;
     GameScene scene{t.Engine()};
+    // The scene's own; it plays the click sounds buttons name.
+    AudioManager& audio = *scene.Get<AudioManager>();
 };
 
 }  // namespace vc::test

@@ -17,42 +17,20 @@
 
 namespace vc::test {
 
+// The real scene; the test runs the creation steps of the components it uses.
 struct RecordingScene::Parts {
     explicit Parts(engine::EngineContext& engine) : scene(engine) {}
 
-    // The scene's own component when it builds one, else one made here.
-    template <typename T>
-    T* Use(std::unique_ptr<T>& own) {
-        if (T* found = scene.Find<T>()) {
-            return found;
-        }
-        own = std::make_unique<T>();
-        scene.Add(*own);
-        added.push_back(own.get());
-        return own.get();
-    }
-
     GameScene scene;
-    std::vector<engine::Component*> added;
-    std::unique_ptr<DataManager> ownData;
-    std::unique_ptr<GameManager> ownGame;
-    std::unique_ptr<PopUpUniversal> ownPopUps;
-    std::unique_ptr<AdsManager> ownAds;
-    std::unique_ptr<VideoProgressPanel> ownWidget;
-    std::unique_ptr<VideoProgressManager> ownRecorder;
-    std::unique_ptr<UpdateCurrency> ownCounter;
-    std::unique_ptr<FlyingCurrencyController> ownFlying;
-    std::unique_ptr<VideoEndPanel> ownEndPanel;
-
-    DataManager* data = nullptr;
-    GameManager* game = nullptr;
-    PopUpUniversal* popUps = nullptr;
-    AdsManager* adsManager = nullptr;
-    VideoProgressPanel* widget = nullptr;
-    VideoProgressManager* recorder = nullptr;
-    UpdateCurrency* counter = nullptr;
-    FlyingCurrencyController* flying = nullptr;
-    VideoEndPanel* endPanel = nullptr;
+    DataManager* data = scene.Get<DataManager>();
+    GameManager* game = scene.Get<GameManager>();
+    PopUpUniversal* popUps = scene.Get<PopUpUniversal>();
+    AdsManager* adsManager = scene.Get<AdsManager>();
+    VideoProgressPanel* widget = scene.Get<VideoProgressPanel>();
+    VideoProgressManager* recorder = scene.Get<VideoProgressManager>();
+    UpdateCurrency* counter = scene.Get<UpdateCurrency>();
+    FlyingCurrencyController* flying = scene.Get<FlyingCurrencyController>();
+    VideoEndPanel* endPanel = scene.Get<VideoEndPanel>();
 };
 
 RecordingScene::RecordingScene() {
@@ -72,26 +50,6 @@ RecordingScene::~RecordingScene() {
 void RecordingScene::Build() {
     _parts = std::make_unique<Parts>(t.Engine());
     Parts& p = *_parts;
-    p.data = p.Use(p.ownData);
-    p.game = p.Use(p.ownGame);
-    p.popUps = p.Use(p.ownPopUps);
-    p.adsManager = p.Use(p.ownAds);
-    p.widget = p.Use(p.ownWidget);
-    p.recorder = p.Use(p.ownRecorder);
-    p.counter = p.Use(p.ownCounter);
-    p.flying = p.Use(p.ownFlying);
-    p.endPanel = p.Use(p.ownEndPanel);
-
-    p.game->_videoProgressManager = p.recorder;
-    p.recorder->_dataManager = p.data;
-    p.recorder->_progressPanel = p.widget;
-    p.recorder->_adsManager = p.adsManager;
-    p.recorder->_skipVideoBoosterSprite = "energy";
-    p.endPanel->_flyingCurrencyController = p.flying;
-    p.endPanel->_dataManager = p.data;
-    p.endPanel->_gameManager = p.game;
-    p.endPanel->_adsManager = p.adsManager;
-    p.endPanel->_updateCurrency = p.counter;
 
     // Three coins fly to a point where the soft balance would be.
     engine::UIElement& point = ui.Root().CreateChild("SoftPoint");
@@ -113,16 +71,8 @@ void RecordingScene::Build() {
         c->Start();
     }
 
-    // The game manager relays the recorder's events once it is wired to it; relay them here
-    // while it is not.
     VideoProgressManager& r = *p.recorder;
     GameManager& g = *p.game;
-    if (!r.FinishRecordAction.HasSubscribers()) {
-        r.StartRecordAction.Subscribe([&g] { g.StartRecordAction.Invoke(); });
-        r.FinishRecordAction.Subscribe([&g] { g.FinishRecordAction.Invoke(); });
-        r.PauseRecordAction.Subscribe([&g] { g.PauseRecordAction.Invoke(); });
-        r.ContinueRecordAction.Subscribe([&g] { g.ContinueRecordAction.Invoke(); });
-    }
     r.AchievementNotificationAction.Subscribe(
         [this](AchievementEventEnum a) { events.push_back("Achievement:" + EnumName(a)); });
     g.StartRecordAction.Subscribe([this] { events.push_back("Start"); });
@@ -138,9 +88,6 @@ void RecordingScene::Build() {
 void RecordingScene::TearDown() {
     if (!_parts) {
         return;
-    }
-    for (auto it = _parts->added.rbegin(); it != _parts->added.rend(); ++it) {
-        (*it)->Destroy();
     }
     _parts.reset();
     ui.Root().DestroyChildren();

@@ -135,6 +135,10 @@ struct FailureCase {
     std::string logged;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 HttpRemoteConfigSettings Limits(long timeoutMs, std::size_t maxBytes = 1024 * 1024) {
     HttpRemoteConfigSettings settings;
     settings.connectTimeoutMs = timeoutMs;
@@ -199,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     Limits(10000),
                     "FetchComplete: could not fetch http://127.0.0.1:"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 class FileSourceTest : public HttpRemoteConfigTest {
 protected:

@@ -283,6 +283,10 @@ struct BadValueCase {
     std::string logged;
 };
 
+void PrintTo(const BadValueCase& c, std::ostream* os) {
+    *os << c.key;
+}
+
 class BadRemoteValueTest : public RemoteConfigManagerTest,
                            public ::testing::WithParamInterface<BadValueCase> {};
 
@@ -371,6 +375,10 @@ struct FailedStepCase {
     engine::RemoteConfigResult activate;
     std::string logged;
 };
+
+void PrintTo(const FailedStepCase& c, std::ostream* os) {
+    *os << c.logged;
+}
 
 class FailedStepTest : public RemoteConfigManagerTest,
                        public ::testing::WithParamInterface<FailedStepCase> {};

@@ -13,6 +13,7 @@
 #include "engine/events/MainThreadQueue.h"
 #include "engine/scene/EngineContext.h"
 #include "game/GameScene.h"
+#include "game/Managers/AdsManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -181,12 +182,12 @@ bool Usable(double value) {
 class Economy {
 public:
     Economy() {
-        _scene.Add(_calculator);
+        _calculator.SetEngine(&_t.Engine());
         _dm.SetEngine(&_t.Engine());
         _dm.Awake();
         _dm.Start();
-        _idle._dataManager = &_dm;
-        _calculator._idleManager = &_idle;
+        _idle.Bind({.data = _dm, .ads = _ads});
+        _calculator.Bind({.idle = _idle});
     }
 
     void ExpectUsable(const std::string& document) {
@@ -220,6 +221,7 @@ public:
 private:
     TestEngine _t;
     DataManager _dm;
+    AdsManager _ads;
     IdleManager _idle;
     RewardCalculator _calculator;
     GameScene _scene{_t.Engine()};  // destroyed before the components it holds

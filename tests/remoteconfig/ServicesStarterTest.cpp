@@ -13,7 +13,7 @@ class ServicesStarterTest : public RemoteConfigFixture {
 protected:
     ServicesStarterTest() {
         starter.SetEngine(&engine);
-        starter._remoteConfigManager = &manager;
+        starter.Bind({.remoteConfig = manager});
         engine.remoteConfig = &fake;
         fake.remote = {{"progressBalance", std::string(R"({"idleBaseIncome": 5})")}};
     }
@@ -58,14 +58,6 @@ TEST_F(ServicesStarterTest, NoServiceIsTheOfflinePath) {
     starter.PrepareServices();
     EXPECT_TRUE(starter.IsInit());
     EXPECT_EQ(readyCount, 1);
-}
-
-TEST_F(ServicesStarterTest, MissingManagerIsLogged) {
-    starter._remoteConfigManager = nullptr;
-    starter.PrepareServices();
-    RunUntil([] { return true; });
-    EXPECT_FALSE(starter.IsInit());
-    EXPECT_TRUE(log.Contains("ServicesStarter"));
 }
 
 }  // namespace

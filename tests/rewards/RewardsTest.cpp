@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "game/GameScene.h"
+#include "game/Managers/AdsManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -28,12 +29,11 @@ class RewardsTest : public ::testing::Test {
 protected:
     RewardsTest() {
         RemoteConfigManager::ResetClassState();
-        scene.Add(calculator);
         dm.SetEngine(&t.Engine());
         dm.Awake();
         dm.Start();
-        idle._dataManager = &dm;
-        calculator._idleManager = &idle;
+        idle.Bind({.data = dm, .ads = ads});
+        calculator.Bind({.idle = idle});
     }
     ~RewardsTest() override { RemoteConfigManager::ResetClassState(); }
 
@@ -46,13 +46,14 @@ protected:
 
     test::TestEngine t;
     DataManager dm;
+    AdsManager ads;
     FixedIncomeIdleManager idle;
     RewardCalculator calculator;
     GameScene scene{t.Engine()};  // destroyed before the components it holds
 };
 
 TEST_F(RewardsTest, InstanceResolvesThroughTheCurrentScene) {
-    EXPECT_EQ(RewardCalculator::Instance(), scene.Find<RewardCalculator>());
+    EXPECT_EQ(RewardCalculator::Instance(), scene.Get<RewardCalculator>());
     EXPECT_NE(RewardCalculator::Instance(), nullptr);
 }
 

@@ -42,6 +42,10 @@ struct Damage {
     bool partlyReadable;  // rows on the pages left intact are carried over
 };
 
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // How many of FillPreferences' rows read back with their own value.
 int IntactPreferences(test::TestEngine& t) {
     int intact = 0;
@@ -112,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    f << std::string(4096, '\xff');
                },
                true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The number of the first page of a table or index.
 int RootPage(Database& db, const std::string& name) {
@@ -158,6 +162,10 @@ struct OddFile {
     bool saveKept;  // the save itself is read (only its -wal was odd)
 };
 
+void PrintTo(const OddFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OddSaveFile : public ::testing::TestWithParam<OddFile> {};
 
 TEST_P(OddSaveFile, IsMovedAsideAndStartUpGoesOn) {
@@ -188,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); }, false},
         OddFile{"FifoWal", "save.db-wal",
                 [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Runs `checks` in a forked child that cannot write the data folder: as nobody when the tests
 // run as root (root ignores permissions). Returns the child's exit code (0: all checks held).

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowDamage{"ValueAndPrevious",
                   "UPDATE preferences SET value = '1', previous_value = '2' WHERE key = 'coins'",
                   "absent", "the row stored as 'coins' is damaged"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PreferenceStore, KeptDamagedRowStaysUntilTheKeyIsWritten) {
     test::TestEngine t;

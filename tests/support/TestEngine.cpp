@@ -17,6 +17,8 @@ TestEngine::TestEngine(std::uint64_t seed) : _random(seed) {
     _context.routines = &_routines;
     _context.random = &_random;
     _context.mainThread = &_mainThread;
+    _theme.Load(engine::Theme::DefaultPath());
+    _context.theme = &_theme;
     OpenStorage();
 }
 

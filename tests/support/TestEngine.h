@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/assets/Theme.h"
 #include "engine/events/MainThreadQueue.h"
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineRunner.h"
@@ -16,7 +17,8 @@
 namespace vc::test {
 
 // The engine services of one test: a manual clock, routines, seeded random numbers, the main
-// thread queue and real storage in a fresh temporary directory, removed at the end.
+// thread queue, the shipped theme and real storage in a fresh temporary directory, removed at the
+// end.
 class TestEngine {
 public:
     explicit TestEngine(std::uint64_t seed = 1234);
@@ -49,6 +51,7 @@ private:
     engine::RoutineRunner _routines{_clock};
     engine::Random _random;
     engine::MainThreadQueue _mainThread;
+    engine::Theme _theme;
     std::filesystem::path _dataDir;
     std::unique_ptr<engine::Database> _database;
     std::unique_ptr<engine::PreferenceStore> _prefs;

@@ -25,10 +25,6 @@ protected:
         t.Engine().tweens = &tweens;
         t.Engine().ui = &ui;
         t.Engine().localization = &localization;
-        dm.SetEngine(&t.Engine());
-        topics.SetEngine(&t.Engine());
-        info.SetEngine(&t.Engine());
-        topics._dataManager = &dm;
         dm.Awake();
         topics.Awake();
         info.Awake();
@@ -82,9 +78,10 @@ protected:
     engine::UITree ui;
     engine::Localization localization{engine::Localization::DefaultDirectory()};
     GameScene scene{t.Engine()};
-    DataManager dm;
-    TopicsController topics;
-    TopicInfoPanel info;
+    // The scene's own; only these take their creation steps.
+    DataManager& dm = *scene.Get<DataManager>();
+    TopicsController& topics = *scene.Get<TopicsController>();
+    TopicInfoPanel& info = *scene.Get<TopicInfoPanel>();
     std::vector<std::string> events;
 };
 

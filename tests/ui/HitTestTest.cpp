@@ -19,6 +19,10 @@ struct HitCase {
     const char* expected;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Two overlapping panels A (below) and B (above), both covering (100..300, 100..300).
 void TwoPanels(UIElement& root) {
     AddBox(root, "A", {100, 100, 200, 200});
@@ -151,6 +155,10 @@ struct TapCase {
     InputResult expected;
     const char* detail;
 };
+
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 UIElement& MakeButton(UIElement& root) {
     UIElement& b = AddBox(root, "Button", {100, 100, 200, 100});

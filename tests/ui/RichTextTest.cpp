@@ -40,6 +40,10 @@ struct RichCase {
     const char* expected;
 };
 
+void PrintTo(const RichCase& c, std::ostream* os) {
+    *os << c.input;
+}
+
 const RichCase kCases[] = {
     {"plain", "plain|"},
     {"", ""},

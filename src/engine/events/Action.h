@@ -30,8 +30,10 @@ public:
     // A copy has its own lifetime: subscriptions made on the original do not reach it.
     BasicEvent(const BasicEvent& other) : _entries(other._entries), _nextToken(other._nextToken) {}
     BasicEvent& operator=(const BasicEvent& other) {
-        _entries = other._entries;
-        _nextToken = other._nextToken;
+        if (this != &other) {
+            _entries = other._entries;
+            _nextToken = other._nextToken;
+        }
         return *this;
     }
 

@@ -5,6 +5,10 @@
 namespace vc::engine {
 
 void Component::Destroy() {
+    if (_destroyed) {
+        return;
+    }
+    _destroyed = true;
     OnDestroy();
     StopAllRoutines();
 }

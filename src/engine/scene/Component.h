@@ -27,7 +27,7 @@ public:
     EngineContext& Engine() const { return *_engine; }
     bool HasEngine() const { return _engine != nullptr; }
 
-    // Called by the scene when it is torn down.
+    // Called by the scene when it is torn down; a second call does nothing.
     void Destroy();
 
 protected:
@@ -37,6 +37,7 @@ protected:
 
 private:
     EngineContext* _engine = nullptr;
+    bool _destroyed = false;
 };
 
 }  // namespace vc::engine

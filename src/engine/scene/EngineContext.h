@@ -23,6 +23,7 @@ class ApplicationService;
 class ClipboardService;
 class LinkSettings;
 class SaveTransfer;
+class Theme;
 
 // Engine options components may set (the frame loop reads them).
 struct EngineOptions {
@@ -43,6 +44,8 @@ struct EngineContext {
     SaveFile* saveFile = nullptr;
     Localization* localization = nullptr;
     const Culture* culture = nullptr;
+    // Loaded once; layouts take their colours, sizes and shadows from it.
+    const Theme* theme = nullptr;
     TweenManager* tweens = nullptr;
     UITree* ui = nullptr;
     AudioMixer* audio = nullptr;

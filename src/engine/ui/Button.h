@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIEvent.h"
@@ -15,13 +18,24 @@ public:
 
     UIEvent<> onClick;
 
+    // The sound a press makes (empty: none); the tree announces it before the click.
+    const std::string& ClickSound() const { return _clickSound; }
+    void SetClickSound(std::string sound) { _clickSound = std::move(sound); }
+
+    // The one press path: a finger's click and a press on the player's behalf (the back key).
+    void Press();
+
 protected:
-    void OnClick() override { onClick.Invoke(); }
+    void OnClick() override { Press(); }
 
 private:
     void CopyTo(UIElement& target, const CloneMap&) const override {
-        CopySelectable(target.Add<Button>());
+        Button& copy = target.Add<Button>();
+        CopySelectable(copy);
+        copy._clickSound = _clickSound;
     }
+
+    std::string _clickSound;
 };
 
 }  // namespace vc::engine

@@ -14,6 +14,13 @@ public:
     ElementRef(UIElement* element);  // NOLINT: implicit on purpose, refs are set from pointers
 
     UIElement* Get() const;
+    // The element's component of type T; null when the element is gone or has none.
+    // (E only defers the use of UIElement until it is complete.)
+    template <typename T, typename E = UIElement>
+    T* Get() const {
+        E* element = Get();
+        return element != nullptr ? element->template Get<T>() : nullptr;
+    }
     UIElement* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const ElementRef& o) const { return _tree == o._tree && _id == o._id; }

@@ -52,7 +52,8 @@ constexpr float HorizontalFraction(TextAnchor a) {
     return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
 constexpr float VerticalFraction(TextAnchor a) {
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+    const int row = static_cast<int>(a) / 3;
+    return static_cast<float>(row) * 0.5f;
 }
 
 // What happens to text that does not fit its rectangle.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/events/Action.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/ElementRef.h"
 #include "engine/ui/PointerEventData.h"
@@ -49,6 +50,9 @@ const char* ToString(InputResult result);
 // The tree holds no GL state; the renderer reads the DrawList it builds.
 class UITree {
 public:
+    // A pressed button's click sound, raised just before its click.
+    Action<const std::string&> ClickSoundAction;
+
     UITree();
     ~UITree();
     UITree(const UITree&) = delete;

@@ -87,13 +87,12 @@ void ColorPaletteController::Bind(engine::UIElement* page) {
     MeasureGeometry();
     PaintSegments();
     auto& pointer = wheel->Add<engine::PointerEvents>();
-    _pointerTokens = {
-        pointer.onInitializePotentialDrag.Subscribe(
-            [this](const engine::PointerEventData&) { OnPotentialDrag(); }),
-        pointer.onBeginDrag.Subscribe([this](const engine::PointerEventData&) { OnBeginDrag(); }),
-        pointer.onDrag.Subscribe([this](const engine::PointerEventData& d) { OnDrag(d); }),
-        pointer.onEndDrag.Subscribe([this](const engine::PointerEventData&) { OnEndDrag(); }),
-    };
+    _pointerSubs.Add(pointer.onInitializePotentialDrag,
+                     [this](const engine::PointerEventData&) { OnPotentialDrag(); });
+    _pointerSubs.Add(pointer.onBeginDrag,
+                     [this](const engine::PointerEventData&) { OnBeginDrag(); });
+    _pointerSubs.Add(pointer.onDrag, [this](const engine::PointerEventData& d) { OnDrag(d); });
+    _pointerSubs.Add(pointer.onEndDrag, [this](const engine::PointerEventData&) { OnEndDrag(); });
     _bound = true;
 }
 
@@ -101,15 +100,7 @@ void ColorPaletteController::Unbind() {
     if (!_bound) {
         return;
     }
-    if (engine::UIElement* wheel = _paletteImage.Get()) {
-        if (auto* pointer = wheel->Get<engine::PointerEvents>()) {
-            pointer->onInitializePotentialDrag.Unsubscribe(_pointerTokens[0]);
-            pointer->onBeginDrag.Unsubscribe(_pointerTokens[1]);
-            pointer->onDrag.Unsubscribe(_pointerTokens[2]);
-            pointer->onEndDrag.Unsubscribe(_pointerTokens[3]);
-        }
-    }
-    _pointerTokens.clear();
+    _pointerSubs.Clear();
     _bound = false;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -90,7 +91,7 @@ private:
     engine::Color _selectedColor;
     std::vector<std::string> _colorNames;
     bool _bound = false;
-    std::vector<engine::SubscriptionToken> _pointerTokens;
+    engine::Subscriptions _pointerSubs;
 };
 
 }  // namespace vc

@@ -14,7 +14,6 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 #include "game/Managers/AudioManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 namespace {
@@ -98,7 +97,7 @@ void CrossPromotionUIController::Awake() {
     }
     KeepReachableApps();
     BuildLayout();
-    if (auto* button = ComponentOf<engine::Button>(_openAppLinkButton)) {
+    if (auto* button = _openAppLinkButton.Get<engine::Button>()) {
         _subs.Add(button->onClick, [this] { OpenAppLink(); });
     }
     const bool any = !_crossPromotionDatas.empty();
@@ -168,7 +167,7 @@ void CrossPromotionUIController::EndSlide() {
 
 void CrossPromotionUIController::ShowIcon(const engine::ElementRef& image,
                                           std::size_t index) const {
-    if (auto* picture = ComponentOf<engine::Image>(image);
+    if (auto* picture = image.Get<engine::Image>();
         picture != nullptr && index < _crossPromotionDatas.size()) {
         picture->SetSprite(_crossPromotionDatas[index]._appIconSprite);
     }

@@ -22,7 +22,7 @@ const RoomEquipmentDataSO& EquipmentController::OnRoomSelected() {
 }
 
 const RoomEquipmentDataSO& EquipmentController::CurrentRoomData() {
-    RoomEnum room = _dataManager != nullptr ? _dataManager->CurrentRoom() : RoomEnum::LivingRoom;
+    const RoomEnum room = _dataManager->CurrentRoom();
     for (const auto& data : _roomEquipmentDataSOs) {
         if (data.GetRoomEnum() == room) {
             return data;

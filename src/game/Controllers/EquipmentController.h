@@ -12,17 +12,22 @@ class DataManager;
 // Supplies the equipment set of the current room to the rooms manager.
 class EquipmentController final : public engine::Component {
 public:
+    struct Refs {
+        DataManager& data;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) { _dataManager = &refs.data; }
+
     void Awake() override;
 
     // Both make the player state's current room current and return its equipment set.
     const RoomEquipmentDataSO& PrepareEquipmentData();
     const RoomEquipmentDataSO& OnRoomSelected();
 
-    DataManager* _dataManager = nullptr;
-
 private:
     const RoomEquipmentDataSO& CurrentRoomData();
 
+    DataManager* _dataManager = nullptr;
     std::vector<RoomEquipmentDataSO> _roomEquipmentDataSOs;
     RoomEquipmentDataSO _fallback;
 };

@@ -41,6 +41,7 @@ void FlyingCurrencyController::Awake() {
         return;
     }
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     engine::UIElement* root = loader.LoadFile(_layoutFile, Engine().ui->Root()).Root();
     if (root == nullptr) {
         return;

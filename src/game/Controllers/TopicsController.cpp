@@ -231,25 +231,17 @@ void TopicsController::Awake() {
 
     engine::UIElement* close = _closeTopicsPanel.Get();
     if (engine::Button* button = close != nullptr ? close->Get<engine::Button>() : nullptr) {
-        _closeToken = button->onClick.Subscribe([this] { OnCloseClick(); });
+        _subs.Add(button->onClick, [this] { OnCloseClick(); });
     } else {
         engine::Log::Error("TopicsController: no close button");
     }
     if (Engine().localization != nullptr) {
-        _languageToken =
-            Engine().localization->LanguageChanged.Subscribe([this] { OnLanguageChanged(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { OnLanguageChanged(); });
     }
 }
 
 void TopicsController::OnDestroy() {
-    engine::UIElement* close = _closeTopicsPanel.Get();
-    if (engine::Button* button = close != nullptr ? close->Get<engine::Button>() : nullptr) {
-        button->onClick.Unsubscribe(_closeToken);
-    }
-    if (_languageToken != 0 && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _subs.Clear();
     _topicModelsDict.clear();
     _topicModels.clear();
     BaseUIPanel::OnDestroy();
@@ -290,8 +282,7 @@ void TopicsController::PrepareTopics() {
             [this](RoomEnum r, TopicEnum t) { OnClosedTopicSelected(r, t); });
         block->SelectRoomAction.Subscribe([this](RoomEnum r) { OnRoomSelected(r); });
 
-        const bool unlocked =
-            _dataManager != nullptr && _dataManager->RoomDatas().contains(block->RoomEnum());
+        const bool unlocked = _dataManager->RoomDatas().contains(block->RoomEnum());
         if (unlocked) {
             for (const TopicDataSO& topic : block->TopicDataSOs()) {
                 CheckTopicAction.Invoke(block->RoomEnum(), topic.TopicEnum());
@@ -302,8 +293,7 @@ void TopicsController::PrepareTopics() {
 }
 
 void TopicsController::OpenPanel() {
-    TopicModel* block =
-        _dataManager != nullptr ? GetTopicModel(_dataManager->CurrentRoom()) : nullptr;
+    TopicModel* block = GetTopicModel(_dataManager->CurrentRoom());
     engine::UIElement* content = _contentRect.Get();
     if (block != nullptr && content != nullptr && block->SelfRect() != nullptr) {
         std::size_t index = 0;
@@ -372,9 +362,7 @@ engine::ScrollRect* TopicsController::Scroll() const {
 
 void TopicsController::OnTopicSelected(RoomEnum room, TopicEnum topic) {
     ClosePanel();
-    if (_dataManager != nullptr) {
-        _dataManager->SaveVideoTopic(topic);
-    }
+    _dataManager->SaveVideoTopic(topic);
     SelectTopicAction.Invoke(room, topic);
 }
 
@@ -387,9 +375,6 @@ void TopicsController::OnRoomSelected(RoomEnum room) {
 }
 
 void TopicsController::OnCloseClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     ClosePanel();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/TopicEnum.h"
@@ -40,6 +41,12 @@ public:
     engine::Action<RoomEnum, TopicEnum> CheckTopicAction;
     engine::Action<RoomEnum> SelectRoomAction;
 
+    struct Refs {
+        DataManager& data;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) { _dataManager = &refs.data; }
+
     // Builds the layout and the content when the scene set none, creates the room cards, binds
     // the close button and follows language changes.
     void Awake() override;
@@ -72,7 +79,6 @@ public:
     static bool ParseContent(std::string_view json, std::string_view source, Content& content);
 
     // Set in the scene, or taken from the layout and content files by name.
-    DataManager* _dataManager = nullptr;
     engine::ElementRef _contentRect;
     engine::ElementRef _closeTopicsPanel;
     engine::ElementRef _scrollRect;
@@ -93,8 +99,8 @@ private:
 
     std::vector<std::unique_ptr<TopicModel>> _topicModels;
     std::map<RoomEnum, TopicModel*> _topicModelsDict;
-    engine::SubscriptionToken _closeToken = 0;
-    engine::SubscriptionToken _languageToken = 0;
+    DataManager* _dataManager = nullptr;
+    engine::Subscriptions _subs;
     bool _isPrepared = false;
 };
 

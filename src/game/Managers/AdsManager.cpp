@@ -27,7 +27,8 @@ void AdsManager::Start() {
 
 void AdsManager::OnDestroy() {
     CancelWaiting();
-    Unsubscribe();
+    _subs.Clear();
+    _isInitialized = false;
     _onEndVideo = nullptr;
 }
 
@@ -37,21 +38,10 @@ void AdsManager::OnInitializationComplete(bool /*succeeded*/) {
     }
     // Whatever the outcome, the service reports on its adverts from now on.
     _manager->SetDebugMode(false);
-    _completedToken =
-        _manager->RewardedCompletedAction.Subscribe([this] { OnRewardedCompleted(); });
-    _failedToken =
-        _manager->RewardedFailedToShowAction.Subscribe([this] { OnRewardedFailedToShow(); });
-    _closedToken = _manager->RewardedClosedAction.Subscribe([this] { OnRewardedClosed(); });
+    _subs.Add(_manager->RewardedCompletedAction, [this] { OnRewardedCompleted(); });
+    _subs.Add(_manager->RewardedFailedToShowAction, [this] { OnRewardedFailedToShow(); });
+    _subs.Add(_manager->RewardedClosedAction, [this] { OnRewardedClosed(); });
     _isInitialized = true;
-}
-
-void AdsManager::Unsubscribe() {
-    if (_manager != nullptr && _isInitialized) {
-        _manager->RewardedCompletedAction.Unsubscribe(_completedToken);
-        _manager->RewardedFailedToShowAction.Unsubscribe(_failedToken);
-        _manager->RewardedClosedAction.Unsubscribe(_closedToken);
-    }
-    _isInitialized = false;
 }
 
 bool AdsManager::IsReachable() const {
@@ -80,7 +70,7 @@ void AdsManager::ShowRewardVideo(AdsCallback callback, std::string_view adsPlace
     }
 }
 
-void AdsManager::ShowInterstitialAd(AdsCallback callback) {
+void AdsManager::ShowInterstitialAd(const AdsCallback& callback) {
     if (callback) {
         callback(true);
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
@@ -29,7 +30,7 @@ public:
 
     void ShowRewardVideo(AdsCallback callback, std::string_view adsPlacement,
                          bool withLoading = false, bool showInt = false);
-    void ShowInterstitialAd(AdsCallback callback);
+    void ShowInterstitialAd(const AdsCallback& callback);
 
     // The service was reachable at start and has finished initialising.
     bool IsInitialized() const { return _manager != nullptr && _isInitialized; }
@@ -50,7 +51,6 @@ private:
     void OnRewardedCompleted();
     void OnRewardedFailedToShow();
     void OnRewardedClosed();
-    void Unsubscribe();
 
     engine::AdsService* _manager = nullptr;
     int _id = 0;
@@ -62,9 +62,7 @@ private:
     bool _isInitialized = false;
     AdsCallback _waitingCallback;
     engine::RoutineHandle _waitingRoutine;
-    engine::SubscriptionToken _completedToken = 0;
-    engine::SubscriptionToken _failedToken = 0;
-    engine::SubscriptionToken _closedToken = 0;
+    engine::Subscriptions _subs;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

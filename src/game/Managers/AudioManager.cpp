@@ -4,7 +4,10 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/ui/UITree.h"
+#include "game/Enums/EnumInfo.h"
 #include "game/GameScene.h"
 #include "game/Managers/SettingsManager.h"
 
@@ -18,7 +21,7 @@ AudioManager::AudioManager() {
 
 AudioManager* AudioManager::Instance() {
     GameScene* scene = GameScene::Current();
-    return scene != nullptr ? scene->Find<AudioManager>() : nullptr;
+    return scene != nullptr ? scene->Get<AudioManager>() : nullptr;
 }
 
 engine::AudioMixer* AudioManager::Mixer() const {
@@ -30,12 +33,27 @@ void AudioManager::Bind(const Refs& refs) {
 }
 
 void AudioManager::Awake() {
-    if (_settingsManager == nullptr) {
-        return;
+    if (HasEngine() && Engine().ui != nullptr) {
+        _subs.Add(Engine().ui->ClickSoundAction,
+                  [this](const std::string& sound) { OnClickSound(sound); });
     }
-    _subs.Add(_settingsManager->SettingsUpdatedAction, [this] {
-        ApplySettings(_settingsManager->IsSoundOn(), _settingsManager->IsMusicOn());
-    });
+    if (_settingsManager != nullptr) {
+        _subs.Add(_settingsManager->SettingsUpdatedAction, [this] {
+            ApplySettings(_settingsManager->IsSoundOn(), _settingsManager->IsMusicOn());
+        });
+    }
+}
+
+void AudioManager::OnDestroy() {
+    _subs.Clear();
+}
+
+void AudioManager::OnClickSound(const std::string& sound) {
+    if (std::optional<SoundEnum> known = EnumParse<SoundEnum>(sound)) {
+        PlaySound(*known);
+    } else {
+        engine::Log::Error("AudioManager: a button names the unknown sound \"" + sound + "\"");
+    }
 }
 
 void AudioManager::Start() {

@@ -28,9 +28,10 @@ public:
     };
     void Bind(const Refs& refs);
 
-    // Follows the sound and music switches.
+    // Follows the sound and music switches and plays the click sound a pressed button names.
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void PlaySound(SoundEnum sound);
     void StopSound(SoundEnum sound);
@@ -49,6 +50,7 @@ public:
 private:
     engine::AudioMixer* Mixer() const;
     std::string PickMainTheme() const;
+    void OnClickSound(const std::string& sound);
 
     SettingsManager* _settingsManager = nullptr;
     engine::Subscriptions _subs;

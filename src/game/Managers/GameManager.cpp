@@ -4,6 +4,10 @@
 
 namespace vc {
 
+void GameManager::Bind(const Refs& refs) {
+    _videoProgressManager = &refs.videoProgress;
+}
+
 void GameManager::Awake() {
     SubscribeToSources();
     Engine().options.targetFrameRate = kTargetFrameRate;
@@ -12,13 +16,12 @@ void GameManager::Awake() {
 }
 
 void GameManager::SubscribeToSources() {
-    if (_videoProgressManager != nullptr) {
-        _videoProgressManager->StartRecordAction.Subscribe([this] { OnRecordStarted(); });
-        _videoProgressManager->FinishRecordAction.Subscribe([this] { OnRecordFinished(); });
-        _videoProgressManager->PauseRecordAction.Subscribe([this] { OnRecordPause(); });
-        _videoProgressManager->ContinueRecordAction.Subscribe([this] { OnRecordContinue(); });
-    }
-    // The collaboration and wardrobe sources join with their features.
+    VideoProgressManager& recorder = *_videoProgressManager;
+    _subs.Add(recorder.StartRecordAction, [this] { OnRecordStarted(); });
+    _subs.Add(recorder.FinishRecordAction, [this] { OnRecordFinished(); });
+    _subs.Add(recorder.PauseRecordAction, [this] { OnRecordPause(); });
+    _subs.Add(recorder.ContinueRecordAction, [this] { OnRecordContinue(); });
+    // TODO(feature): collaborations and wardrobe raise the recording events here too.
 }
 
 void GameManager::AccountSetupFinish() {
@@ -26,9 +29,7 @@ void GameManager::AccountSetupFinish() {
 }
 
 void GameManager::OnCollabTopicSelected() {
-    if (_videoProgressManager != nullptr) {
-        _videoProgressManager->StartRecording();
-    }
+    _videoProgressManager->StartRecording();
 }
 
 }  // namespace vc

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 namespace vc {
 
-class CollaborationManager;
 class VideoProgressManager;
-class WardrobeManager;
-class RoomsManager;
 
 // Relays the recording events to the interface and sets the engine's options.
 class GameManager final : public engine::Component {
@@ -19,15 +17,15 @@ public:
     engine::Action<> PauseRecordAction;
     engine::Action<> ContinueRecordAction;
 
+    struct Refs {
+        VideoProgressManager& videoProgress;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs);
+
     void Awake() override;
 
     void AccountSetupFinish();
-
-    // Set by the scene.
-    CollaborationManager* _collaborationManager = nullptr;
-    VideoProgressManager* _videoProgressManager = nullptr;
-    WardrobeManager* _wardrobeManager = nullptr;
-    RoomsManager* _roomsManager = nullptr;
 
     static constexpr int kTargetFrameRate = 60;
 
@@ -37,8 +35,11 @@ private:
     void OnRecordFinished() { FinishRecordAction.Invoke(); }
     void OnRecordPause() { PauseRecordAction.Invoke(); }
     void OnRecordContinue() { ContinueRecordAction.Invoke(); }
-    // The in-room collaboration path: the collaboration manager picked the topic.
+    // TODO(feature): collaborations; the collaboration manager picked the topic.
     void OnCollabTopicSelected();
+
+    VideoProgressManager* _videoProgressManager = nullptr;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

@@ -48,6 +48,15 @@ int IconCount(double amount) {
 
 // ---- Lifecycle -----------------------------------------------------------------------------
 
+void IdleManager::Bind(const Refs& refs) {
+    _dataManager = &refs.data;
+    _adsManager = &refs.ads;
+    _flyingCurrencyController = refs.flyingCurrency;
+    _panelController = refs.idleSpeedHeader;
+    _getInTrendsPanel = refs.getInTrends;
+    _panelControllerEndVideoRecord = refs.endVideoRecord;
+}
+
 void IdleManager::Awake() {
     if (_softCurrencyUpdateTime > 0.0f) {
         _idleDelay = _softCurrencyUpdateTime;
@@ -56,44 +65,23 @@ void IdleManager::Awake() {
         engine::Log::Error("IdleManager: the income tick must be longer than 0 s; 1 s is used");
         _idleDelay = 1.0;
     }
-    if (_dataManager == nullptr) {
-        engine::Log::Error("IdleManager: no DataManager, no passive income");
-        return;
-    }
-    _dataLoadToken = _dataManager->DataLoadAction.Subscribe([this] { OnDataLoaded(); });
-    _videosToken =
-        _dataManager->RecordedVideosUpdateAction.Subscribe([this] { OnRecordedVideosUpdated(); });
-    _unlockedToken =
-        _dataManager->RoomItemUnlockedAction.Subscribe([this] { OnRoomItemChanged(); });
-    _upgradedToken =
-        _dataManager->RoomItemUpgradedAction.Subscribe([this] { OnRoomItemChanged(); });
+    _subs.Add(_dataManager->DataLoadAction, [this] { OnDataLoaded(); });
+    _subs.Add(_dataManager->RecordedVideosUpdateAction, [this] { OnRecordedVideosUpdated(); });
+    _subs.Add(_dataManager->RoomItemUnlockedAction, [this] { OnRoomItemChanged(); });
+    _subs.Add(_dataManager->RoomItemUpgradedAction, [this] { OnRoomItemChanged(); });
     if (Engine().localization != nullptr) {
-        _languageToken =
-            Engine().localization->LanguageChanged.Subscribe([this] { ShowRelevance(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { ShowRelevance(); });
     }
 }
 
 void IdleManager::OnDestroy() {
     *_alive = false;
-    if (_dataManager != nullptr) {
-        _dataManager->DataLoadAction.Unsubscribe(_dataLoadToken);
-        _dataManager->RecordedVideosUpdateAction.Unsubscribe(_videosToken);
-        _dataManager->RoomItemUnlockedAction.Unsubscribe(_unlockedToken);
-        _dataManager->RoomItemUpgradedAction.Unsubscribe(_upgradedToken);
-    }
-    if (HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
+    _subs.Clear();
 }
 
 // ---- Income --------------------------------------------------------------------------------
 
 double IdleManager::CalculateRelevance() {
-    if (_dataManager == nullptr) {
-        engine::Log::Error("IdleManager: no DataManager");
-        _channelRelevance = 0;
-        return 1.0;
-    }
     const auto count = static_cast<std::int32_t>(_dataManager->RelevantVideos().size());
     _channelRelevance = count;
     return count == 0 ? 1.0 : static_cast<double>(count);
@@ -102,8 +90,8 @@ double IdleManager::CalculateRelevance() {
 double IdleManager::CalculateRoomItemsFactor() {
     _roomItemsFactor = 0.0;
     RewardCalculator* calculator = RewardCalculator::Instance();
-    if (_dataManager == nullptr || calculator == nullptr) {
-        engine::Log::Error("IdleManager: no DataManager or RewardCalculator, no equipment income");
+    if (calculator == nullptr) {
+        engine::Log::Error("IdleManager: no RewardCalculator, no equipment income");
         return _roomItemsFactor;
     }
     for (const auto& [room, roomData] : _dataManager->RoomDatas()) {
@@ -158,7 +146,7 @@ engine::Routine IdleManager::IdleTimer() {
 // ---- Relevance -----------------------------------------------------------------------------
 
 void IdleManager::ShowRelevance() {
-    if (_dataManager == nullptr || !_dataManager->IsDataLoaded()) {
+    if (!_dataManager->IsDataLoaded()) {
         return;
     }
     const engine::WallTime now = Engine().clock->Now();
@@ -265,10 +253,6 @@ void IdleManager::Accept() {
 }
 
 void IdleManager::AcceptWithAdWatch() {
-    if (_adsManager == nullptr) {
-        engine::Log::Error("IdleManager: no AdsManager, the advert cannot be shown");
-        return;
-    }
     _adsManager->ShowRewardVideo(
         [this, alive = _alive](bool success) {
             if (*alive) {

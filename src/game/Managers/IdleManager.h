@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
@@ -25,6 +26,18 @@ class IdleManager : public engine::Component {
 public:
     static constexpr std::string_view kIdlePopUpPlusKey = "IdlePopUp.Plus";
     static constexpr std::string_view kReturnPlacement = "Return_X2";
+
+    // The views are optional: the manager updates those that are there.
+    struct Refs {
+        DataManager& data;
+        AdsManager& ads;
+        FlyingCurrencyController* flyingCurrency = nullptr;
+        CurrencyHeader* idleSpeedHeader = nullptr;
+        RelevanceUIController* getInTrends = nullptr;
+        RelevanceUIController* endVideoRecord = nullptr;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs);
 
     // Subscribes to the player state and to language changes.
     void Awake() override;
@@ -59,13 +72,7 @@ public:
     double CurrencyAmount() const { return _currencyAmount; }
     bool IsIdleTimerRunning() const { return _idleRoutine.IsRunning(); }
 
-    // Set by the scene.
-    AdsManager* _adsManager = nullptr;
-    DataManager* _dataManager = nullptr;
-    FlyingCurrencyController* _flyingCurrencyController = nullptr;
-    CurrencyHeader* _panelController = nullptr;
-    RelevanceUIController* _getInTrendsPanel = nullptr;
-    RelevanceUIController* _panelControllerEndVideoRecord = nullptr;
+    // Editor values.
     float _softCurrencyUpdateTime = 1.0f;
     std::int32_t _softCurrenyForSubscriber = 10;
     std::int32_t _maxRelevanceVideosCount = 10;
@@ -90,14 +97,17 @@ private:
     engine::Routine IdleTimer();
     double SubscribersFor(double softAmount) const;
 
+    AdsManager* _adsManager = nullptr;
+    DataManager* _dataManager = nullptr;
+    FlyingCurrencyController* _flyingCurrencyController = nullptr;
+    // The idle-speed header.
+    CurrencyHeader* _panelController = nullptr;
+    RelevanceUIController* _getInTrendsPanel = nullptr;
+    RelevanceUIController* _panelControllerEndVideoRecord = nullptr;
+    engine::Subscriptions _subs;
     engine::RoutineHandle _idleRoutine;
     double _idleDelay = 1.0;
     double _currencyAmount = 0.0;
-    engine::SubscriptionToken _dataLoadToken = 0;
-    engine::SubscriptionToken _videosToken = 0;
-    engine::SubscriptionToken _unlockedToken = 0;
-    engine::SubscriptionToken _upgradedToken = 0;
-    engine::SubscriptionToken _languageToken = 0;
     // Lets an advert's answer that arrives after this manager is gone do nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -14,7 +14,6 @@
 
 namespace vc {
 
-class DataManager;
 class RoomEquipmentDataSO;
 
 // Loads the current room into the scene and swaps it for another.
@@ -42,8 +41,6 @@ public:
     void SetRooms(std::vector<RoomBucket> rooms);
     // Loads content/rooms.json; false (logged) when it cannot be read.
     bool LoadRooms(const std::string& path);
-
-    DataManager* _dataManager = nullptr;
 
 private:
     engine::Routine LoadRoom(RoomBucket bucket, std::function<void()> callback);

@@ -19,10 +19,6 @@ void ServicesStarter::PrepareRemoteConfig() {
     if (_isInit || _checkPending) {
         return;
     }
-    if (_remoteConfigManager == nullptr) {
-        engine::Log::Error("ServicesStarter: no RemoteConfigManager set");
-        return;
-    }
     engine::RemoteConfigService* service = HasEngine() ? Engine().remoteConfig : nullptr;
     if (service == nullptr) {
         // No service at all is the offline build: the fetch takes its offline path.
@@ -51,7 +47,7 @@ void ServicesStarter::OnDependenciesChecked(bool available) {
 }
 
 void ServicesStarter::PrepareAnalyticsServices() {
-    // Analytics hooks send nothing on this platform; nothing to start yet.
+    // TODO(feature): analytics; its services start here. Nothing to start yet.
 }
 
 }  // namespace vc

@@ -13,6 +13,12 @@ class RemoteConfigManager;
 // starters and hook in at PrepareAnalyticsServices.
 class ServicesStarter final : public engine::Component {
 public:
+    struct Refs {
+        RemoteConfigManager& remoteConfig;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) { _remoteConfigManager = &refs.remoteConfig; }
+
     void OnDestroy() override;
 
     // Asks the remote-config service for its dependency check; when the services are available
@@ -21,14 +27,12 @@ public:
 
     bool IsInit() const { return _isInit; }
 
-    // Set by the scene.
-    RemoteConfigManager* _remoteConfigManager = nullptr;
-
 private:
     void PrepareRemoteConfig();
     void OnDependenciesChecked(bool available);
     void PrepareAnalyticsServices();
 
+    RemoteConfigManager* _remoteConfigManager = nullptr;
     bool _isInit = false;
     bool _checkPending = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -7,7 +7,7 @@ namespace vc {
 
 VibrationManager* VibrationManager::Instance() {
     GameScene* scene = GameScene::Current();
-    return scene != nullptr ? scene->Find<VibrationManager>() : nullptr;
+    return scene != nullptr ? scene->Get<VibrationManager>() : nullptr;
 }
 
 void VibrationManager::Pulse(engine::EngineContext& engine, HapticTypes type) {

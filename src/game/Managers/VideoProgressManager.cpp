@@ -71,23 +71,23 @@ std::int64_t SecondsAway(const DataManager& data, const engine::Clock& clock) {
 
 }  // namespace
 
+void VideoProgressManager::Bind(const Refs& refs) {
+    _dataManager = &refs.data;
+    _progressPanel = &refs.progressPanel;
+    _adsManager = &refs.ads;
+}
+
 void VideoProgressManager::Awake() {
-    if (_progressPanel != nullptr) {
-        _pauseToken = _progressPanel->PauseRecordAction.Subscribe([this] { OnPanelPause(); });
-        _continueToken =
-            _progressPanel->ContinueRecordAction.Subscribe([this] { OnPanelContinue(); });
-    }
+    _subs.Add(_progressPanel->PauseRecordAction, [this] { OnPanelPause(); });
+    _subs.Add(_progressPanel->ContinueRecordAction, [this] { OnPanelContinue(); });
 }
 
 void VideoProgressManager::OnDestroy() {
-    if (_progressPanel != nullptr) {
-        _progressPanel->PauseRecordAction.Unsubscribe(_pauseToken);
-        _progressPanel->ContinueRecordAction.Unsubscribe(_continueToken);
-    }
+    _subs.Clear();
 }
 
 BloggersEnum VideoProgressManager::CollabBloggerEnum() const {
-    return _dataManager != nullptr ? _dataManager->CollabBlogger() : BloggersEnum{};
+    return _dataManager->CollabBlogger();
 }
 
 std::string VideoProgressManager::FormatTimeLeft(int secondsLeft) {
@@ -98,8 +98,8 @@ std::string VideoProgressManager::FormatTimeLeft(int secondsLeft) {
 
 void VideoProgressManager::StartRecording() {
     RewardCalculator* calculator = RewardCalculator::Instance();
-    if (_dataManager == nullptr || calculator == nullptr) {
-        engine::Log::Error("StartRecording: no player state or reward calculator");
+    if (calculator == nullptr) {
+        engine::Log::Error("StartRecording: no reward calculator");
         return;
     }
     _isVideoRecording = true;
@@ -110,9 +110,7 @@ void VideoProgressManager::StartRecording() {
         return;
     }
     ShowTimeLeft();
-    if (_progressPanel != nullptr) {
-        _progressPanel->UpdateTopicUI();
-    }
+    _progressPanel->UpdateTopicUI();
     StartRecordAction.Invoke();
     PlayBackMusic(
         EnumExtention::GetComparisonOf<BackSoundEnum>(_currentTopic, BackSoundEnum::MainTheme));
@@ -121,9 +119,6 @@ void VideoProgressManager::StartRecording() {
 }
 
 void VideoProgressManager::PrepareRecording() {
-    if (_dataManager == nullptr) {
-        return;
-    }
     float progress = _dataManager->VideoProgress();
     if (!(progress > 0.0f) || _dataManager->LastExit().empty()) {
         return;
@@ -175,7 +170,7 @@ void VideoProgressManager::ForceEndRecord() {
 }
 
 void VideoProgressManager::OnSkipAnswered(ButtonEnum button) {
-    if (button != ButtonEnum::AcceptWithAdWatch || _adsManager == nullptr) {
+    if (button != ButtonEnum::AcceptWithAdWatch) {
         return;
     }
     _adsManager->ShowRewardVideo([this](bool success) { OnSkipAdvertWatched(success); },
@@ -227,9 +222,7 @@ void VideoProgressManager::FinishRecord() {
     _dataManager->UpdateTopicUsability(_currentTopic, 1);
     _dataManager->CompleteRecordVideo(_videoLifeHoursTime);
     StoreMostViewedTopic();
-    if (_progressPanel != nullptr) {
-        _progressPanel->UpdateViewOnFinished();
-    }
+    _progressPanel->UpdateViewOnFinished();
     _leftRecordTime = 0;
     _currentTopic = vc::TopicEnum::None;
     _isVideoRecording = false;
@@ -263,16 +256,14 @@ void VideoProgressManager::StoreMostViewedTopic() {
 }
 
 void VideoProgressManager::ShowTimeLeft() {
-    if (engine::Text* text = _progressPanel != nullptr ? _progressPanel->TimeLeftText() : nullptr) {
+    if (engine::Text* text = _progressPanel->TimeLeftText()) {
         text->SetText(FormatTimeLeft(_recordTime - _leftRecordTime));
     }
 }
 
 void VideoProgressManager::ShowProgress() {
-    if (_progressPanel != nullptr) {
-        _progressPanel->CalculateSliderValue(static_cast<float>(_leftRecordTime),
-                                             static_cast<float>(_recordTime));
-    }
+    _progressPanel->CalculateSliderValue(static_cast<float>(_leftRecordTime),
+                                         static_cast<float>(_recordTime));
 }
 
 void VideoProgressManager::PlayBackMusic(BackSoundEnum track) {
@@ -283,20 +274,16 @@ void VideoProgressManager::PlayBackMusic(BackSoundEnum track) {
 
 void VideoProgressManager::OnPanelPause() {
     PauseRecordAction.Invoke();
-    if (_progressPanel != nullptr) {
-        _progressPanel->UpdatePauseState();
-    }
+    _progressPanel->UpdatePauseState();
 }
 
 void VideoProgressManager::OnPanelContinue() {
     ContinueRecordAction.Invoke();
-    if (_progressPanel != nullptr) {
-        _progressPanel->UpdateContinueState();
-    }
+    _progressPanel->UpdateContinueState();
 }
 
 void VideoProgressManager::OnApplicationPause(bool /*paused*/) {
-    if (_isVideoRecording && _dataManager != nullptr) {
+    if (_isVideoRecording) {
         _dataManager->SaveVideoProgress(static_cast<float>(_leftRecordTime));
     }
 }

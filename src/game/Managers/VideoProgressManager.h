@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
@@ -39,6 +40,14 @@ public:
     engine::Action<> PauseRecordAction;
     engine::Action<> ContinueRecordAction;
 
+    struct Refs {
+        DataManager& data;
+        VideoProgressPanel& progressPanel;
+        AdsManager& ads;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs);
+
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -59,10 +68,7 @@ public:
     // "mm:ss" of the seconds left; whole hours are not shown.
     static std::string FormatTimeLeft(int secondsLeft);
 
-    // Set by the scene.
-    DataManager* _dataManager = nullptr;
-    VideoProgressPanel* _progressPanel = nullptr;
-    AdsManager* _adsManager = nullptr;
+    // Editor values.
     int _videoLifeHoursTime = 10;
     std::string _skipVideoBoosterSprite;
 
@@ -81,14 +87,16 @@ private:
     void OnSkipAdvertWatched(bool success);
     void PlayBackMusic(BackSoundEnum track);
 
+    DataManager* _dataManager = nullptr;
+    VideoProgressPanel* _progressPanel = nullptr;
+    AdsManager* _adsManager = nullptr;
+    engine::Subscriptions _subs;
     double _timerUpdateDelay = 1.0;
     int _recordTime = 0;
     int _leftRecordTime = 0;
     vc::TopicEnum _currentTopic = vc::TopicEnum::None;
     bool _isVideoRecording = false;
     engine::RoutineHandle _recordTimer;
-    engine::SubscriptionToken _pauseToken = 0;
-    engine::SubscriptionToken _continueToken = 0;
 };
 
 }  // namespace vc

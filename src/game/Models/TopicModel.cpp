@@ -46,7 +46,7 @@ TopicModel::TopicModel(engine::EngineContext& engine, engine::UIElement& root,
                           _backImage != nullptr ? &_backImage->Element() : nullptr, kReadyShake);
     if (_selectRoomButton != nullptr) {
         _roomButtonElement = &_selectRoomButton->Element();
-        _roomClickToken = _selectRoomButton->onClick.Subscribe([this] { OnRoomSelected(); });
+        _subs.Add(_selectRoomButton->onClick, [this] { OnRoomSelected(); });
     }
 
     engine::UIElement* cells = root.Find("Cells");
@@ -70,20 +70,12 @@ TopicModel::TopicModel(engine::EngineContext& engine, engine::UIElement& root,
         prototype->Destroy();
     }
     if (engine.localization != nullptr) {
-        _languageToken =
-            engine.localization->LanguageChanged.Subscribe([this] { UpdateTopicNames(); });
+        _subs.Add(engine.localization->LanguageChanged, [this] { UpdateTopicNames(); });
     }
     EnableRoomTopic(false);
 }
 
-TopicModel::~TopicModel() {
-    if (_engine->localization != nullptr) {
-        _engine->localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    if (_roomButtonElement && _selectRoomButton != nullptr) {
-        _selectRoomButton->onClick.Unsubscribe(_roomClickToken);
-    }
-}
+TopicModel::~TopicModel() = default;
 
 void TopicModel::PrepareTopics() {
     if (_isPrepared) {
@@ -175,9 +167,6 @@ void TopicModel::OnClosedTopicSelected(vc::TopicEnum topic) {
 }
 
 void TopicModel::OnRoomSelected() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     _readyToOpenGlow.Stop();
     SelectRoomAction.Invoke(_targetRoomEnum);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/TopicEnum.h"
@@ -106,8 +107,7 @@ private:
     TopicReadyEffect _readyToOpenGlow;
     vc::TopicBlockDataSO _topicBlockDataSO;
     std::map<vc::TopicEnum, TopicUIModel*> _topicUIModelDict;
-    engine::SubscriptionToken _roomClickToken = 0;
-    engine::SubscriptionToken _languageToken = 0;
+    engine::Subscriptions _subs;
     bool _isPrepared = false;
     bool _isOpen = false;
 };

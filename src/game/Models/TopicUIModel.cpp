@@ -152,7 +152,7 @@ TopicUIModel::TopicUIModel(engine::EngineContext& engine, engine::UIElement& roo
         _openGlow->SetActive(false);
     }
     if (_selectTopicButton != nullptr) {
-        _clickToken = _selectTopicButton->onClick.Subscribe([this] { OnSelectTopicClick(); });
+        _subs.Add(_selectTopicButton->onClick, [this] { OnSelectTopicClick(); });
     }
     CloseTopic();
 }
@@ -162,9 +162,6 @@ TopicUIModel::~TopicUIModel() {
         if (engine::TweenManager* tweens = TweensOf(_engine)) {
             tweens->KillTarget(_openGlow.Get());
         }
-    }
-    if (_root && _selectTopicButton != nullptr) {
-        _selectTopicButton->onClick.Unsubscribe(_clickToken);
     }
 }
 
@@ -242,9 +239,6 @@ void TopicUIModel::PlayOpenGlow() {
 }
 
 void TopicUIModel::OnSelectTopicClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     if (_isOpen) {
         SelectTopicAction.Invoke(_topicEnum);
     } else {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/TopicEnum.h"
@@ -111,7 +112,7 @@ private:
     engine::ElementRef _openGlow;
     vc::TopicEnum _topicEnum = vc::TopicEnum::None;
     bool _isOpen = false;
-    engine::SubscriptionToken _clickToken = 0;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

@@ -4,8 +4,8 @@
 
 namespace vc {
 
-// The equipment list of one room. The items themselves join with the equipment panel; the
-// room, its upgrade factor and the step derived from it are what loading a room needs.
+// The equipment list of one room: the room, its upgrade factor and the step derived from it are
+// what loading a room needs. TODO(feature): equipment panel; the items themselves join with it.
 class RoomEquipmentDataSO {
 public:
     RoomEquipmentDataSO() = default;

@@ -10,6 +10,7 @@
 namespace vc {
 
 class DataManager;
+// TODO(feature): room tasks; the task type arrives with them.
 class RoomTask;
 
 // The room tasks that open one topic of a room.

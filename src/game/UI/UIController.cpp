@@ -30,6 +30,27 @@ constexpr const char* kRateUsKey = "rateUsAccept";
 constexpr int kRateUsEvery = 5;
 }  // namespace
 
+void UIController::Bind(const Refs& refs) {
+    _videoEndPanel = &refs.videoEndPanel;
+    _currencyPanel = &refs.currencyPanel;
+    _bottomMenuPanel = &refs.bottomMenuPanel;
+    _mainUIController = &refs.mainUIController;
+    _profileController = &refs.profileController;
+    _accountSettingsPanel = &refs.accountSettingsPanel;
+    _equipmentController = &refs.equipmentController;
+    _topicsController = &refs.topicsController;
+    _topicInfoPanel = &refs.topicInfoPanel;
+    _settingsPanel = &refs.settingsPanel;
+    _rateUsUIController = &refs.rateUsUIController;
+    _gameManager = &refs.game;
+    _roomsManager = &refs.rooms;
+    _videoProgressManager = &refs.videoProgress;
+    _dataManager = &refs.data;
+    _idleManager = &refs.idle;
+    _servicesStarter = &refs.servicesStarter;
+    _pushNotificationManager = &refs.pushNotificationManager;
+}
+
 void UIController::Awake() {
     // The order of subscription decides the order of reactions on a shared event.
     SubscribeToRecording();
@@ -39,97 +60,51 @@ void UIController::Awake() {
     SubscribeToTopics();
     SubscribeToVideoEnd();
     SubscribeToDeviceServices();
-    RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
+    _subs.Add(RemoteConfigManager::RemoteConfigReadyAction, [this] { OnConfigReady(); });
 }
 
 void UIController::SubscribeToRecording() {
-    if (_gameManager == nullptr) {
-        return;
-    }
-    _gameManager->PauseRecordAction.Subscribe([this] { OnRecordPaused(); });
-    _gameManager->ContinueRecordAction.Subscribe([this] { OnRecordContinue(); });
-    _gameManager->FinishRecordAction.Subscribe([this] { OnRecordFinished(); });
-    _gameManager->StartRecordAction.Subscribe([this] { OnRecordStarted(); });
+    _subs.Add(_gameManager->PauseRecordAction, [this] { OnRecordPaused(); });
+    _subs.Add(_gameManager->ContinueRecordAction, [this] { OnRecordContinue(); });
+    _subs.Add(_gameManager->FinishRecordAction, [this] { OnRecordFinished(); });
+    _subs.Add(_gameManager->StartRecordAction, [this] { OnRecordStarted(); });
 }
 
 void UIController::SubscribeToPlayerState() {
-    if (_dataManager == nullptr) {
-        return;
-    }
-    _dataManager->DataLoadAction.Subscribe([this] { OnDataLoaded(); });
-    _dataManager->CurrencyNotEnoughAction.Subscribe([this] {
-        if (_currencyPanel != nullptr) {
-            _currencyPanel->OnCurrencyNotEnough();
-        }
-    });
-    if (_profileController != nullptr) {
-        _profileController->ButtonProgressUpdateAction.Subscribe([this](float value) {
-            if (_currencyPanel != nullptr) {
-                _currencyPanel->SetSliderValue(value);
-            }
-        });
-    }
+    _subs.Add(_dataManager->DataLoadAction, [this] { OnDataLoaded(); });
+    _subs.Add(_dataManager->CurrencyNotEnoughAction,
+              [this] { _currencyPanel->OnCurrencyNotEnough(); });
+    _subs.Add(_profileController->ButtonProgressUpdateAction,
+              [this](float value) { _currencyPanel->SetSliderValue(value); });
 }
 
 void UIController::SubscribeToMenus() {
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->StartRecordAction.Subscribe([this] {
-            if (_topicsController != nullptr) {
-                _topicsController->OpenPanel();
-            }
-        });
-        _bottomMenuPanel->BoostVideoRecordAction.Subscribe([this] {
-            if (_videoProgressManager != nullptr) {
-                _videoProgressManager->ForceEndRecord();
-            }
-        });
-    }
-    if (_currencyPanel != nullptr) {
-        _currencyPanel->ProfilePanelOpenAction.Subscribe([this] {
-            if (_profileController != nullptr) {
-                _profileController->OpenPanel();
-            }
-        });
-        _currencyPanel->OpenTopicsAction.Subscribe([this] { OnTopicsOpenedFromCurrencyPanel(); });
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->TapDoneAction.Subscribe([this](int taps) {
-            if (_videoProgressManager != nullptr) {
-                _videoProgressManager->TapDone(taps);
-            }
-        });
-    }
+    _subs.Add(_bottomMenuPanel->StartRecordAction, [this] { _topicsController->OpenPanel(); });
+    _subs.Add(_bottomMenuPanel->BoostVideoRecordAction,
+              [this] { _videoProgressManager->ForceEndRecord(); });
+    _subs.Add(_currencyPanel->ProfilePanelOpenAction, [this] { _profileController->OpenPanel(); });
+    _subs.Add(_currencyPanel->OpenTopicsAction, [this] { OnTopicsOpenedFromCurrencyPanel(); });
+    _subs.Add(_mainUIController->TapDoneAction,
+              [this](int taps) { _videoProgressManager->TapDone(taps); });
 }
 
 void UIController::SubscribeToAccount() {
-    if (_accountSettingsPanel == nullptr) {
-        return;
-    }
-    _accountSettingsPanel->AccountSetupAction.Subscribe([this] { OnAccountSetuped(); });
+    _subs.Add(_accountSettingsPanel->AccountSetupAction, [this] { OnAccountSetuped(); });
 }
 
 void UIController::SubscribeToTopics() {
-    if (_topicsController == nullptr) {
-        return;
-    }
-    _topicsController->SelectTopicAction.Subscribe(
-        [this](RoomEnum room, TopicEnum topic) { OnTopicSelected(room, topic); });
+    _subs.Add(_topicsController->SelectTopicAction,
+              [this](RoomEnum room, TopicEnum topic) { OnTopicSelected(room, topic); });
 }
 
 void UIController::SubscribeToVideoEnd() {
-    if (_videoEndPanel == nullptr) {
-        return;
-    }
-    _videoEndPanel->VideoEndConfirmAction.Subscribe([this] { OnVideoEndConfirmed(); });
-    _videoEndPanel->VideoEndWithIntAction.Subscribe([this] { OnVideoEndedWithInt(); });
-    _videoEndPanel->VideoEndWithRewardAction.Subscribe([this] { OnVideoEndedWithReward(); });
+    _subs.Add(_videoEndPanel->VideoEndConfirmAction, [this] { OnVideoEndConfirmed(); });
+    _subs.Add(_videoEndPanel->VideoEndWithIntAction, [this] { OnVideoEndedWithInt(); });
+    _subs.Add(_videoEndPanel->VideoEndWithRewardAction, [this] { OnVideoEndedWithReward(); });
 }
 
 void UIController::SubscribeToDeviceServices() {
-    if (_profileController != nullptr && _settingsPanel != nullptr) {
-        _profileController->SettingsPanelOpenAction.Subscribe(
-            [this] { _settingsPanel->OpenPanel(); });
-    }
+    _subs.Add(_profileController->SettingsPanelOpenAction, [this] { _settingsPanel->OpenPanel(); });
 }
 
 bool UIController::CloseTopmostPanel() {
@@ -141,7 +116,7 @@ bool UIController::CloseTopmostPanel() {
                 popUps->GetButtonTransform(open.back(), ButtonEnum::Decline);
             auto* button = dismiss != nullptr ? dismiss->Get<engine::Button>() : nullptr;
             if (button != nullptr && button->IsInteractable()) {
-                button->onClick.Invoke();
+                button->Press();
                 return true;
             }
             return false;
@@ -151,7 +126,7 @@ bool UIController::CloseTopmostPanel() {
     BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel, _topicInfoPanel,
                                _topicsController, _profileController};
     for (BaseUIPanel* panel : closable) {
-        if (panel != nullptr && panel->IsCanvasEnable()) {
+        if (panel->IsCanvasEnable()) {
             panel->ClosePanel();
             return true;
         }
@@ -160,111 +135,67 @@ bool UIController::CloseTopmostPanel() {
 }
 
 bool UIController::IsRecording() const {
-    return _videoProgressManager != nullptr && _videoProgressManager->IsVideoRecording();
+    return _videoProgressManager->IsVideoRecording();
 }
 
 void UIController::OnRecordStarted() {
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->HidePanel();
-        _bottomMenuPanel->AllowTopicChoosing(false);
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenPanel();
-        _mainUIController->CloseRoomInfoHeader();
-        _mainUIController->CloseCompositeRoomTasksHeader();
-        _mainUIController->CloseIdleSpeedHeader();
-    }
-    if (_currencyPanel != nullptr) {
-        _currencyPanel->OpenPanel();
-    }
+    _bottomMenuPanel->HidePanel();
+    _bottomMenuPanel->AllowTopicChoosing(false);
+    _mainUIController->OpenPanel();
+    _mainUIController->CloseRoomInfoHeader();
+    _mainUIController->CloseCompositeRoomTasksHeader();
+    _mainUIController->CloseIdleSpeedHeader();
+    _currencyPanel->OpenPanel();
 }
 
 void UIController::OnRecordPaused() {
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->ShowPanel();
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenIdleSpeedHeader();
-    }
+    _bottomMenuPanel->ShowPanel();
+    _mainUIController->OpenIdleSpeedHeader();
 }
 
 void UIController::OnRecordContinue() {
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->HidePanel();
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenPanel();
-        _mainUIController->CloseIdleSpeedHeader();
-        _mainUIController->CloseCompositeRoomTasksHeader();
-    }
-    if (_currencyPanel != nullptr) {
-        _currencyPanel->OpenPanel();
-    }
+    _bottomMenuPanel->HidePanel();
+    _mainUIController->OpenPanel();
+    _mainUIController->CloseIdleSpeedHeader();
+    _mainUIController->CloseCompositeRoomTasksHeader();
+    _currencyPanel->OpenPanel();
 }
 
 void UIController::OnRecordFinished() {
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->ShowPanel();
-        _bottomMenuPanel->AllowTopicChoosing(true);
-    }
+    _bottomMenuPanel->ShowPanel();
+    _bottomMenuPanel->AllowTopicChoosing(true);
 }
 
 void UIController::OnDataLoaded() {
-    if (_accountSettingsPanel != nullptr) {
-        _accountSettingsPanel->PrepareAccountSettings();
-    }
+    _accountSettingsPanel->PrepareAccountSettings();
 }
 
 void UIController::OnAccountSetuped() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->OpenPopUp(PopUpEnum::Pending);
     }
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenPanel();
-    }
-    if (_currencyPanel != nullptr) {
-        _currencyPanel->OpenPanel();
-    }
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->OpenPanel();
-    }
-    if (_accountSettingsPanel != nullptr) {
-        _accountSettingsPanel->ClosePanel();
-    }
-    if (_servicesStarter != nullptr) {
-        _servicesStarter->PrepareServices();
-    }
-    if (_pushNotificationManager != nullptr) {
-        _pushNotificationManager->SetupLastEnter4Notification();
-        _pushNotificationManager->SetupLastEnter24Notification();
-    }
+    _mainUIController->OpenPanel();
+    _currencyPanel->OpenPanel();
+    _bottomMenuPanel->OpenPanel();
+    _accountSettingsPanel->ClosePanel();
+    _servicesStarter->PrepareServices();
+    _pushNotificationManager->SetupLastEnter4Notification();
+    _pushNotificationManager->SetupLastEnter24Notification();
 }
 
 void UIController::OnConfigReady() {
     PrepareCurrentRoom([this] { PrepareVideoRecording(); });
-    if (_gameManager != nullptr) {
-        _gameManager->AccountSetupFinish();
-    }
-    if (_profileController != nullptr) {
-        _profileController->PrepareData();
-    }
-    if (_topicsController != nullptr) {
-        _topicsController->PrepareTopics();
-    }
+    _gameManager->AccountSetupFinish();
+    _profileController->PrepareData();
+    _topicsController->PrepareTopics();
 }
 
 void UIController::PrepareCurrentRoom(std::function<void()> done) {
-    if (_equipmentController == nullptr || _roomsManager == nullptr) {
-        done();
-        return;
-    }
     _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(), std::move(done));
 }
 
 void UIController::PrepareVideoRecording() {
-    if (_videoProgressManager != nullptr) {
-        _videoProgressManager->PrepareRecording();
-    }
+    _videoProgressManager->PrepareRecording();
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);
     }
@@ -274,10 +205,7 @@ void UIController::PrepareVideoRecording() {
 }
 
 void UIController::OnTopicSelected(RoomEnum room, TopicEnum /*topic*/) {
-    if (_videoProgressManager == nullptr) {
-        return;
-    }
-    if (_dataManager == nullptr || room == _dataManager->CurrentRoom()) {
+    if (room == _dataManager->CurrentRoom()) {
         _videoProgressManager->StartRecording();
         return;
     }
@@ -287,32 +215,24 @@ void UIController::OnTopicSelected(RoomEnum room, TopicEnum /*topic*/) {
 }
 
 void UIController::OnTopicsOpenedFromCurrencyPanel() {
-    if (!IsRecording() && _topicsController != nullptr) {
+    if (!IsRecording()) {
         _topicsController->OpenPanel();
     }
 }
 
 void UIController::OnVideoEndConfirmed() {
-    if (_idleManager != nullptr) {
-        _idleManager->UpdateRelevancePanel();
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenIdleSpeedHeader();
-    }
+    _idleManager->UpdateRelevancePanel();
+    _mainUIController->OpenIdleSpeedHeader();
 }
 
 bool UIController::IsRateUsDue() const {
-    const bool due = _videoEndPanel != nullptr &&
-                     _videoEndPanel->VideoCount() % kRateUsEvery == 0 &&
+    const bool due = _videoEndPanel->VideoCount() % kRateUsEvery == 0 &&
                      Engine().prefs != nullptr && Engine().prefs->GetInt(kRateUsKey, 0) == 0;
     // An offer that cannot open (no store address) takes the ordinary path.
-    return due && _rateUsUIController != nullptr && _rateUsUIController->IsRateUsReadyToOpen();
+    return due && _rateUsUIController->IsRateUsReadyToOpen();
 }
 
 void UIController::OnVideoEndedWithInt() {
-    if (_videoEndPanel == nullptr) {
-        return;
-    }
     if (!IsRateUsDue()) {
         _videoEndPanel->ShowVideoEndInterstitial();
         return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/TopicEnum.h"
@@ -9,7 +10,6 @@
 namespace vc {
 
 class AccountSettingsPanel;
-class AdsManager;
 class BottomMenuPanel;
 class CurrencyPanel;
 class DataManager;
@@ -32,32 +32,34 @@ class VideoProgressManager;
 // events into calls on others. It keeps no state beyond its references.
 class UIController final : public engine::Component {
 public:
+    struct Refs {
+        VideoEndPanel& videoEndPanel;
+        CurrencyPanel& currencyPanel;
+        BottomMenuPanel& bottomMenuPanel;
+        MainUIController& mainUIController;
+        ProfileController& profileController;
+        AccountSettingsPanel& accountSettingsPanel;
+        EquipmentController& equipmentController;
+        TopicsController& topicsController;
+        TopicInfoPanel& topicInfoPanel;
+        SettingsPanel& settingsPanel;
+        RateUsUIController& rateUsUIController;
+        GameManager& game;
+        RoomsManager& rooms;
+        VideoProgressManager& videoProgress;
+        DataManager& data;
+        IdleManager& idle;
+        ServicesStarter& servicesStarter;
+        PushNotificationManager& pushNotificationManager;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs);
+
     void Awake() override;
 
     // The back key: answers the top-most pop-up with its dismiss button, or closes the top-most
     // panel that can be closed. False when nothing could be closed.
     bool CloseTopmostPanel();
-
-    // Panels and headers, set by the scene.
-    VideoEndPanel* _videoEndPanel = nullptr;
-    CurrencyPanel* _currencyPanel = nullptr;
-    BottomMenuPanel* _bottomMenuPanel = nullptr;
-    MainUIController* _mainUIController = nullptr;
-    ProfileController* _profileController = nullptr;
-    AccountSettingsPanel* _accountSettingsPanel = nullptr;
-    EquipmentController* _equipmentController = nullptr;
-    TopicsController* _topicsController = nullptr;
-    TopicInfoPanel* _topicInfoPanel = nullptr;
-    SettingsPanel* _settingsPanel = nullptr;
-    RateUsUIController* _rateUsUIController = nullptr;
-    // Managers.
-    GameManager* _gameManager = nullptr;
-    RoomsManager* _roomsManager = nullptr;
-    VideoProgressManager* _videoProgressManager = nullptr;
-    DataManager* _dataManager = nullptr;
-    IdleManager* _idleManager = nullptr;
-    ServicesStarter* _servicesStarter = nullptr;
-    PushNotificationManager* _pushNotificationManager = nullptr;
 
 private:
     void SubscribeToRecording();
@@ -87,6 +89,28 @@ private:
     // Builds the now current room, then runs `done`.
     void PrepareCurrentRoom(std::function<void()> done);
     bool IsRecording() const;
+
+    // Panels and headers.
+    VideoEndPanel* _videoEndPanel = nullptr;
+    CurrencyPanel* _currencyPanel = nullptr;
+    BottomMenuPanel* _bottomMenuPanel = nullptr;
+    MainUIController* _mainUIController = nullptr;
+    ProfileController* _profileController = nullptr;
+    AccountSettingsPanel* _accountSettingsPanel = nullptr;
+    EquipmentController* _equipmentController = nullptr;
+    TopicsController* _topicsController = nullptr;
+    TopicInfoPanel* _topicInfoPanel = nullptr;
+    SettingsPanel* _settingsPanel = nullptr;
+    RateUsUIController* _rateUsUIController = nullptr;
+    // Managers.
+    GameManager* _gameManager = nullptr;
+    RoomsManager* _roomsManager = nullptr;
+    VideoProgressManager* _videoProgressManager = nullptr;
+    DataManager* _dataManager = nullptr;
+    IdleManager* _idleManager = nullptr;
+    ServicesStarter* _servicesStarter = nullptr;
+    PushNotificationManager* _pushNotificationManager = nullptr;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

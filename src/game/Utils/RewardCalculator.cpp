@@ -57,7 +57,7 @@ double SafePrice(double value) {
 
 RewardCalculator* RewardCalculator::Instance() {
     GameScene* scene = GameScene::Current();
-    return scene != nullptr ? scene->Find<RewardCalculator>() : nullptr;
+    return scene != nullptr ? scene->Get<RewardCalculator>() : nullptr;
 }
 
 double RewardCalculator::VideoLengthFormula(const ConfigVideoLenghtsData& f, int videoLevel) {
@@ -80,10 +80,6 @@ int RewardCalculator::CalculateVideoLength(int videoLevel) {
 }
 
 double RewardCalculator::CalculateViews() {
-    if (_idleManager == nullptr) {
-        engine::Log::Error("RewardCalculator: no IdleManager, video pays nothing");
-        return 0.0;
-    }
     const double income = _idleManager->TotalAccural();
     const double length = _videoLenght;
     const double relevance = _idleManager->CalculateRelevance();

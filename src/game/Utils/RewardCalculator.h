@@ -18,6 +18,12 @@ class IdleManager;
 // priced last.
 class RewardCalculator final : public engine::Component {
 public:
+    struct Refs {
+        IdleManager& idle;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) { _idleManager = &refs.idle; }
+
     // The current scene's calculator; null when there is no scene or it has none.
     static RewardCalculator* Instance();
 
@@ -39,9 +45,8 @@ public:
     double CalculateRoomItemSoftImpact(int itemLevel, int itemIndex, RoomEnum room) const;
     double CalculateUpgrade(int itemLevel, double baseCost) const;
 
-    // Set by the scene.
-    IdleManager* _idleManager = nullptr;
-    // Called with Kitchen income; the analytics manager logs "Game_Fully_Completed" here.
+    // Called with Kitchen income. TODO(feature): analytics; the analytics manager logs
+    // "Game_Fully_Completed" here.
     std::function<void()> GameFullyCompletedHook;
 
     // Editor values.
@@ -53,6 +58,7 @@ public:
     }
 
 private:
+    IdleManager* _idleManager = nullptr;
     int _subscriberFactor = 10;
     int _factorA = 1;
     float _factorB = 0.75f;

@@ -2,7 +2,7 @@
 
 #include "engine/services/HapticsService.h"
 
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own name
 
 namespace vc::platform {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ struct UILayoutResult {
     std::vector<UIElement*> roots;
     std::vector<LocalizedLabel> labels;
     int errors = 0;
+    // Where the layout came from (the resolved file name), for messages.
+    std::string source;
+    // The file's own top-level sections (all but "root", "elements" and "templates").
+    std::shared_ptr<const nlohmann::json> sections;
+
+    // A section of the file's owner; null when the file has none of that name.
+    const nlohmann::json* Section(std::string_view name) const;
 
     UIElement* Root() const { return roots.empty() ? nullptr : roots.front(); }
     bool Ok() const { return errors == 0 && !roots.empty(); }
@@ -45,6 +53,8 @@ struct UILayoutResult {
 //                     "Button": {}, ... },
 //     "override": { "Label": { element fields merged into the template's child } },
 //     "children": [ ... ] }
+// A Button may name the sound a press makes: "Button": { "clickSound": "ButtonClick" }; the
+// tree raises it (ClickSoundAction) just before the click, whoever presses.
 // Strings starting with '@' refer to the theme: colours to its palette, font sizes to the type
 // scale, corner radii to the radii, padding and spacing to the spacing, shadows to the shadows.
 // A template's "$param" strings are replaced by the user's "params" (or the template's own
@@ -83,12 +93,12 @@ public:
     bool ReadText(const std::string& file, std::string& out) const;
     std::string Resolve(const std::string& file) const;
 
-    // The state of one load (internal).
-    class Builder;
+    // The theme set, or the loader's own copy of the shipped one.
+    const Theme& ThemeInUse() const;
+    const Localization* GetLocalization() const { return _localization; }
 
 private:
     struct Store;
-    const Theme& ThemeInUse() const;
 
     std::string _directory;
     const Theme* _theme = nullptr;

@@ -6,7 +6,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
@@ -18,15 +17,15 @@ PopUpBucket::~PopUpBucket() {
 }
 
 engine::Canvas* PopUpBucket::Surface() const {
-    return ComponentOf<engine::Canvas>(_canvas);
+    return _canvas.Get<engine::Canvas>();
 }
 
 engine::Slider* PopUpBucket::Slider() const {
-    return ComponentOf<engine::Slider>(ProgressSlider);
+    return ProgressSlider.Get<engine::Slider>();
 }
 
 engine::Image* PopUpBucket::Image() const {
-    return ComponentOf<engine::Image>(MutableImage);
+    return MutableImage.Get<engine::Image>();
 }
 
 bool PopUpBucket::IsOpen() const {
@@ -114,26 +113,26 @@ PopUpBucket& PopUpBucket::SetCallback(ButtonEnum buttonEnum, Callback action) {
     if (!UseButtonsComponent || _callbacks.contains(buttonEnum)) {
         return *this;
     }
-    AttachedCallback entry{std::move(action), {}};
+    std::vector<engine::Button*> controls;
     for (PopUpButtonBucket& button : ButtonProps.Buckets) {
         engine::Button* control = button.Key() == buttonEnum ? button.Button() : nullptr;
         if (control != nullptr) {
-            entry.attached.emplace_back(&button, control->onClick.Subscribe(entry.action));
+            controls.push_back(control);
         }
     }
-    if (!entry.attached.empty()) {
-        _callbacks.emplace(buttonEnum, std::move(entry));
+    if (controls.empty()) {
+        return *this;
+    }
+    AttachedCallback& entry = _callbacks[buttonEnum];
+    entry.action = std::move(action);
+    for (engine::Button* control : controls) {
+        entry.attached.Add(control->onClick, entry.action);
     }
     return *this;
 }
 
 void PopUpBucket::Detach(AttachedCallback& entry) {
-    for (auto& [button, token] : entry.attached) {
-        if (engine::Button* control = button->Button()) {
-            control->onClick.Unsubscribe(token);
-        }
-    }
-    entry.attached.clear();
+    entry.attached.Clear();
 }
 
 PopUpBucket& PopUpBucket::RemoveCallback(ButtonEnum buttonEnum, bool removeFromDict) {
@@ -155,7 +154,7 @@ PopUpBucket& PopUpBucket::RemoveAllCallbacks() {
     return *this;
 }
 
-PopUpBucket& PopUpBucket::SetCallback(ButtonCallback callback) {
+PopUpBucket& PopUpBucket::SetCallback(const ButtonCallback& callback) {
     if (UseButtonsComponent) {
         for (PopUpButtonBucket& button : ButtonProps.Buckets) {
             button.RemoveListeners();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/math/Color.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Extensions/IContentable.h"
@@ -73,7 +74,7 @@ public:
     PopUpBucket& RemoveCallback(ButtonEnum buttonEnum, bool removeFromDict);
     PopUpBucket& RemoveAllCallbacks();
     // Pop-up-wide: every button reports its key to `callback`, then asks to close.
-    PopUpBucket& SetCallback(ButtonCallback callback);
+    PopUpBucket& SetCallback(const ButtonCallback& callback);
     PopUpBucket& SetSliderProgress(float value);
     PopUpBucket& SetMaxSliderProgress(float value);
     PopUpBucket& SetAnimation(int animHash);
@@ -100,7 +101,7 @@ public:
 private:
     struct AttachedCallback {
         Callback action;
-        std::vector<std::pair<PopUpButtonBucket*, engine::SubscriptionToken>> attached;
+        engine::Subscriptions attached;
     };
 
     engine::Canvas* Surface() const;

@@ -2,20 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
-#include "game/Managers/AudioManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
-namespace {
-
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
-}
-
-}  // namespace
-
 PopUpButtonBucket::PopUpButtonBucket(ButtonEnum key, engine::UIElement* button,
                                      bool closeAutomatically)
     : _key(key), _button(button), _closeAutomatically(closeAutomatically) {}
@@ -25,57 +13,46 @@ PopUpButtonBucket::~PopUpButtonBucket() {
 }
 
 engine::Button* PopUpButtonBucket::Button() const {
-    return ComponentOf<engine::Button>(_button);
+    return _button.Get<engine::Button>();
 }
 
 void PopUpButtonBucket::AddListener(Callback callback) {
     _action = std::move(callback);
-    if (_actionToken == 0) {
+    if (!HasListener()) {
         if (engine::Button* button = Button()) {
-            _actionToken = button->onClick.Subscribe([this] { OnPressed(); });
+            _actionSubs.Add(button->onClick, [this] { OnPressed(); });
         }
     }
 }
 
 void PopUpButtonBucket::AddCloseListener(CloseCallback callback) {
     _closingCallback = std::move(callback);
-    if (_closeToken == 0) {
+    if (!HasCloseListener()) {
         if (engine::Button* button = Button()) {
-            _closeToken = button->onClick.Subscribe([this] { OnClosePressed(); });
+            _closeSubs.Add(button->onClick, [this] { OnClosePressed(); });
         }
     }
 }
 
 void PopUpButtonBucket::RemoveCloseListener() {
     _closingCallback = nullptr;
-    Detach(_closeToken);
+    _closeSubs.Clear();
 }
 
 void PopUpButtonBucket::RemoveListeners() {
     _action = nullptr;
-    Detach(_actionToken);
+    _actionSubs.Clear();
     RemoveCloseListener();
-}
-
-void PopUpButtonBucket::Detach(engine::SubscriptionToken& token) {
-    if (token != 0) {
-        if (engine::Button* button = Button()) {
-            button->onClick.Unsubscribe(token);
-        }
-        token = 0;
-    }
 }
 
 // The callbacks are copied first: they may close the pop-up, which clears them.
 void PopUpButtonBucket::OnPressed() const {
-    PlayClick();
     if (Callback action = _action) {
         action(_key);
     }
 }
 
 void PopUpButtonBucket::OnClosePressed() const {
-    PlayClick();
     if (CloseCallback close = _closingCallback) {
         close(_closeAutomatically);
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Modules/PopUpSystem/ButtonEnum.h"
 
@@ -15,8 +16,8 @@ namespace vc {
 
 // A button of a pop-up with its two press handlers: one reports the button's key to the
 // pop-up-wide callback, the other forwards whether the button closes the pop-up to the pop-up's
-// close request. Each handler plays the button-click sound first. A handler is attached at most
-// once; the callbacks it calls are read at press time.
+// close request. A handler is attached at most once; the callbacks it calls are read at press
+// time. The click sound is the button's own (the layout names it).
 class PopUpButtonBucket {
 public:
     using Callback = std::function<void(ButtonEnum)>;
@@ -39,11 +40,10 @@ public:
     void RemoveCloseListener();
     void RemoveListeners();
 
-    bool HasListener() const { return _actionToken != 0; }
-    bool HasCloseListener() const { return _closeToken != 0; }
+    bool HasListener() const { return _actionSubs.Count() != 0; }
+    bool HasCloseListener() const { return _closeSubs.Count() != 0; }
 
 private:
-    void Detach(engine::SubscriptionToken& token);
     void OnPressed() const;
     void OnClosePressed() const;
 
@@ -52,8 +52,8 @@ private:
     bool _closeAutomatically;
     Callback _action;
     CloseCallback _closingCallback;
-    engine::SubscriptionToken _actionToken = 0;
-    engine::SubscriptionToken _closeToken = 0;
+    engine::Subscriptions _actionSubs;
+    engine::Subscriptions _closeSubs;
 };
 
 }  // namespace vc

@@ -2,12 +2,11 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 engine::Text* PopUpTextBucket::Text() const {
-    return ComponentOf<engine::Text>(_text);
+    return _text.Get<engine::Text>();
 }
 
 }  // namespace vc

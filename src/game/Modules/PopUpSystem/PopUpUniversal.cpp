@@ -15,7 +15,7 @@ namespace vc {
 
 PopUpUniversal* PopUpUniversal::Instance() {
     GameScene* scene = GameScene::Current();
-    return scene != nullptr ? scene->Find<PopUpUniversal>() : nullptr;
+    return scene != nullptr ? scene->Get<PopUpUniversal>() : nullptr;
 }
 
 PopUpUniversal::PopUpUniversal()
@@ -41,24 +41,18 @@ void PopUpUniversal::Awake() {
     _dictBuilt = true;
     for (const auto& popUp : _popUps) {
         popUp->OpeningQueueAction = [this](PopUpBucket& p) { return OnOpeningQueue(p); };
-        _closingTokens.push_back(
-            popUp->ClosingQueueAction.Subscribe([this](PopUpBucket& p) { OnClosingQueue(p); }));
+        _subs.Add(popUp->ClosingQueueAction, [this](PopUpBucket& p) { OnClosingQueue(p); });
     }
     if (HasEngine() && Engine().localization != nullptr) {
-        _languageToken = Engine().localization->LanguageChanged.Subscribe([this] { Relocalize(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { Relocalize(); });
     }
 }
 
 void PopUpUniversal::OnDestroy() {
-    for (std::size_t i = 0; i < _popUps.size() && i < _closingTokens.size(); ++i) {
-        _popUps[i]->OpeningQueueAction = nullptr;
-        _popUps[i]->ClosingQueueAction.Unsubscribe(_closingTokens[i]);
+    for (const auto& popUp : _popUps) {
+        popUp->OpeningQueueAction = nullptr;
     }
-    _closingTokens.clear();
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _subs.Clear();
 }
 
 void PopUpUniversal::BuildFromContent() {
@@ -72,7 +66,7 @@ void PopUpUniversal::BuildFromContent() {
     if (!_layoutDirectory.empty()) {
         _loader->SetDirectory(_layoutDirectory);
     }
-    _loader->SetTheme(_theme);
+    _loader->SetTheme(Engine().theme);
     _loader->SetLocalization(Engine().localization);
 
     std::string text;
@@ -147,14 +141,14 @@ PopUpBucket& PopUpUniversal::GetPopUp(PopUpEnum type) {
     return _missing;
 }
 
-PopUpBucket& PopUpUniversal::OpenPopUp(PopUpEnum type, ButtonCallback callback,
+PopUpBucket& PopUpUniversal::OpenPopUp(PopUpEnum type, const ButtonCallback& callback,
                                        const std::vector<PopUpInfoBucket>& info,
                                        float maxSliderProgress, std::string_view sprite) {
     PopUpBucket& popUp = GetPopUp(type);
     popUp.Open()
         .SetAnimation(_startAnimationHash)
         .SetImage(sprite)
-        .SetCallback(std::move(callback))
+        .SetCallback(callback)
         .SetMaxSliderProgress(maxSliderProgress);
     for (const PopUpInfoBucket& entry : info) {
         popUp.SetText(entry.Key(), entry.Info());

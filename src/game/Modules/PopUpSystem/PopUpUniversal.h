@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/Modules/PopUpSystem/ButtonEnum.h"
 #include "game/Modules/PopUpSystem/PopUpBucket.h"
@@ -16,7 +17,6 @@
 #include "game/Modules/PopUpSystem/PopUpInfoBucket.h"
 
 namespace vc::engine {
-class Theme;
 class UIElement;
 class UILayoutLoader;
 struct UILayoutResult;
@@ -51,7 +51,7 @@ public:
     bool HasPopUp(PopUpEnum type) const;
     // Open, open animation, image (an empty name clears it), pop-up-wide callback, slider
     // maximum, then the texts in list order.
-    PopUpBucket& OpenPopUp(PopUpEnum type, ButtonCallback callback = {},
+    PopUpBucket& OpenPopUp(PopUpEnum type, const ButtonCallback& callback = {},
                            const std::vector<PopUpInfoBucket>& info = {},
                            float maxSliderProgress = 1.0f, std::string_view sprite = {});
     void ClosePopUp(PopUpEnum type);
@@ -66,10 +66,9 @@ public:
     std::vector<PopUpEnum> OpenPopUps() const;
     int StartAnimationHash() const { return _startAnimationHash; }
 
-    // Set in the scene: the list of pop-up layouts (relative to content/ui), the theme (null:
-    // the shipped one) and the layouts' directory (empty: content/ui).
+    // Set in the scene: the list of pop-up layouts (relative to content/ui) and the layouts'
+    // directory (empty: content/ui). The theme is the engine's.
     std::string _popUpsFile = "popups.json";
-    const engine::Theme* _theme = nullptr;
     std::string _layoutDirectory;
 
 private:
@@ -87,8 +86,7 @@ private:
     PopUpBucket _missing;
     std::unique_ptr<engine::UILayoutLoader> _loader;
     std::vector<engine::UILayoutResult> _layouts;
-    std::vector<engine::SubscriptionToken> _closingTokens;
-    engine::SubscriptionToken _languageToken = 0;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

@@ -4,13 +4,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 void CustomToggle::Awake() {
-    if (auto* button = ComponentOf<engine::Button>(_button)) {
-        _clickToken = button->onClick.Subscribe([this] { OnPressed(); });
+    if (auto* button = _button.Get<engine::Button>()) {
+        _subs.Add(button->onClick, [this] { OnPressed(); });
     }
     if (engine::UIElement* graphic = _graphic.Get()) {
         graphic->SetActive(_isOn);
@@ -18,10 +17,7 @@ void CustomToggle::Awake() {
 }
 
 void CustomToggle::OnDestroy() {
-    if (auto* button = ComponentOf<engine::Button>(_button)) {
-        button->onClick.Unsubscribe(_clickToken);
-    }
-    _clickToken = 0;
+    _subs.Clear();
 }
 
 void CustomToggle::OnPressed() {

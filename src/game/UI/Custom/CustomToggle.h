@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
 
@@ -43,7 +44,7 @@ private:
 
     std::vector<Listener> _callbacks;
     ListenerId _nextId = 0;
-    engine::SubscriptionToken _clickToken = 0;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

@@ -4,22 +4,18 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 void InfiniteScroll::Awake() {
     Reset();
-    if (auto* scroll = ComponentOf<engine::ScrollRect>(_scrollTransform)) {
-        _scrollToken = scroll->onValueChanged.Subscribe([this](engine::Vector2 p) { OnScroll(p); });
+    if (auto* scroll = _scrollTransform.Get<engine::ScrollRect>()) {
+        _subs.Add(scroll->onValueChanged, [this](engine::Vector2 p) { OnScroll(p); });
     }
 }
 
 void InfiniteScroll::OnDestroy() {
-    if (auto* scroll = ComponentOf<engine::ScrollRect>(_scrollTransform)) {
-        scroll->onValueChanged.Unsubscribe(_scrollToken);
-    }
-    _scrollToken = 0;
+    _subs.Clear();
 }
 
 void InfiniteScroll::SetItems(const std::vector<engine::UIElement*>& cells) {

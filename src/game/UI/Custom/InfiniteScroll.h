@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
@@ -47,7 +48,7 @@ public:
 private:
     void Measure();
 
-    engine::SubscriptionToken _scrollToken = 0;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

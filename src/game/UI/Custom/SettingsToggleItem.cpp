@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIElement.h"
 #include "game/Managers/AudioManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
@@ -20,7 +19,7 @@ void SettingsToggleItem::Bind(engine::UIElement& row, engine::TweenManager* twee
     if (!_onOffRect) {
         _onOffRect = row.Find("Switch/Knob");
     }
-    if (auto* button = ComponentOf<engine::Button>(_changeToggleButton)) {
+    if (auto* button = _changeToggleButton.Get<engine::Button>()) {
         _subs.Add(button->onClick, [this] {
             if (AudioManager* audio = AudioManager::Instance()) {
                 audio->PlaySound(SoundEnum::ButtonClick);
@@ -57,7 +56,7 @@ void SettingsToggleItem::SetState(bool isOn) {
 }
 
 void SettingsToggleItem::ShowSprite(bool isOn) const {
-    if (auto* image = ComponentOf<engine::Image>(_backImage)) {
+    if (auto* image = _backImage.Get<engine::Image>()) {
         image->SetSprite(isOn ? _onSprite : _offSprite);
     }
 }

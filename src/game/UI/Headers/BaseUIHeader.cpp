@@ -2,12 +2,11 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIElement.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 engine::CanvasGroup* BaseUIHeader::Group() const {
-    return ComponentOf<engine::CanvasGroup>(_canvasGroup);
+    return _canvasGroup.Get<engine::CanvasGroup>();
 }
 
 void BaseUIHeader::OpenHeader() {

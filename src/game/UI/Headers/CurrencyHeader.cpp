@@ -25,12 +25,6 @@ namespace {
 // Relevance runs from 0 to 10; the fire pictures share that range evenly.
 constexpr int kRelevanceRange = 10;
 
-template <typename C>
-C* ComponentOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<C>() : nullptr;
-}
-
 }  // namespace
 
 void CurrencyHeader::Awake() {
@@ -49,12 +43,7 @@ void CurrencyHeader::Prepare() {
 }
 
 void CurrencyHeader::UnbindFireButton() {
-    if (engine::UIElement* e = _boundFireButton.Get()) {
-        if (auto* button = e->Get<engine::Button>()) {
-            button->onClick.Unsubscribe(_fireToken);
-        }
-    }
-    _fireToken = 0;
+    _fireSubs.Clear();
     _boundFireButton = engine::ElementRef();
 }
 
@@ -85,18 +74,18 @@ void CurrencyHeader::BindView(engine::UIElement* strip, std::vector<std::string>
 }
 
 void CurrencyHeader::BindFireButton() {
-    engine::Button* button = ComponentOf<engine::Button>(_trandFireButton);
+    engine::Button* button = _trandFireButton.Get<engine::Button>();
     if (button == nullptr || _boundFireButton == _trandFireButton) {
         return;
     }
     UnbindFireButton();
-    _fireToken = button->onClick.Subscribe([this] { OnFireClicked(); });
+    _fireSubs.Add(button->onClick, [this] { OnFireClicked(); });
     _boundFireButton = _trandFireButton;
 }
 
 void CurrencyHeader::SetIdleInfo(double totalAccrual, double /*relevanceFactor*/) {
     _idleAccrual = totalAccrual;
-    if (engine::Text* text = ComponentOf<engine::Text>(_idleText)) {
+    if (engine::Text* text = _idleText.Get<engine::Text>()) {
         // The unit is the player's language; without a table entry the built-in English.
         const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
         std::string format = localization != nullptr && localization->HasKey(kIdleFormatKey)
@@ -109,21 +98,18 @@ void CurrencyHeader::SetIdleInfo(double totalAccrual, double /*relevanceFactor*/
 }
 
 void CurrencyHeader::UpdateRelevanceView(int relevance) {
-    engine::Image* image = ComponentOf<engine::Image>(_trandFireImage);
+    engine::Image* image = _trandFireImage.Get<engine::Image>();
     if (image != nullptr && !_fireSprites.empty()) {
         const int last = static_cast<int>(_fireSprites.size()) - 1;
         const int index = _spriteStep > 0 ? std::clamp(relevance / _spriteStep, 0, last) : 0;
         image->SetSprite(_fireSprites[static_cast<std::size_t>(index)]);
     }
-    if (engine::Text* text = ComponentOf<engine::Text>(_trendsText)) {
+    if (engine::Text* text = _trendsText.Get<engine::Text>()) {
         text->SetText(engine::Format::Composite(kTrendsFormat, relevance == 0 ? 1 : relevance));
     }
 }
 
 void CurrencyHeader::OnFireClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     PopUpUniversal* popUps = PopUpUniversal::Instance();
     if (popUps == nullptr) {
         return;
@@ -134,7 +120,7 @@ void CurrencyHeader::OnFireClicked() {
 }
 
 void CurrencyHeader::OnTrendsAnswered(ButtonEnum button) {
-    if (button != ButtonEnum::Accept || _adsManager == nullptr) {
+    if (button != ButtonEnum::Accept) {
         return;
     }
     _adsManager->ShowRewardVideo([this](bool success) { OnTrendsAdvertWatched(success); },
@@ -148,8 +134,8 @@ void CurrencyHeader::OnTrendsAdvertWatched(bool success) {
 }
 
 void CurrencyHeader::StartTrendsBooster() {
-    // Seam: the boosters controller (and the analytics hooks for the booster use and the
-    // watched advert) join the scene with the boosters. Until then the advert grants nothing.
+    // TODO(feature): boosters; the boosters controller starts the booster here (and analytics
+    // logs the booster use and the watched advert). Until then the advert grants nothing.
     engine::Log::Warning("CurrencyHeader: no boosters controller to start " +
                          EnumName(BoostersEnum::GetInTrends_Moment));
 }

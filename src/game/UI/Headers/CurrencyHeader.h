@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Modules/PopUpSystem/ButtonEnum.h"
 #include "game/UI/Headers/BaseUIHeader.h"
@@ -16,7 +17,6 @@ class UIElement;
 namespace vc {
 
 class AdsManager;
-class BoostersController;
 
 // The idle-speed strip of the main screen: passive income per second and the channel's trend
 // multiplier, with a fire picture that grows with the relevance. Its fire button offers the
@@ -27,6 +27,12 @@ public:
     static constexpr std::string_view kIdleFormatKey = "Main.IncomePerSecond";
     static constexpr std::string_view kTrendsFormat = "x{0}";
     static constexpr std::string_view kTrendsPlacement = "Get_In_Trends";
+
+    struct Refs {
+        AdsManager& ads;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) { _adsManager = &refs.ads; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -41,9 +47,7 @@ public:
 
     int SpriteStep() const { return _spriteStep; }
 
-    // Set in the scene.
-    AdsManager* _adsManager = nullptr;
-    BoostersController* _boostersController = nullptr;
+    // Set in the scene, or taken from the strip by BindView.
     engine::ElementRef _idleText;
     engine::ElementRef _trendsText;
     engine::ElementRef _trandFireImage;
@@ -61,9 +65,10 @@ private:
     void StartTrendsBooster();
 
     double _idleAccrual = 0.0;
+    AdsManager* _adsManager = nullptr;
     int _spriteStep = 0;
     engine::ElementRef _boundFireButton;
-    engine::SubscriptionToken _fireToken = 0;
+    engine::Subscriptions _fireSubs;
 };
 
 }  // namespace vc

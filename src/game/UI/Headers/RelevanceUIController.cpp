@@ -18,15 +18,7 @@
 #include "engine/ui/layout/UILayoutLoader.h"
 
 namespace vc {
-namespace {
-
-template <typename T>
-T* PartOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string RelevanceUIController::DefaultContentPath() {
     return std::string(VC_CONTENT_DIR) + "/ui/idle_relevance.json";
@@ -95,10 +87,7 @@ void RelevanceUIController::Start() {
 void RelevanceUIController::OnDestroy() {
     _fillTween.Kill();
     _punchTween.Kill(true);
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _layoutSubs.Clear();
 }
 
 bool RelevanceUIController::BuildBar() {
@@ -111,6 +100,7 @@ bool RelevanceUIController::BuildBar() {
     }
     engine::Localization* localization = Engine().localization;
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(localization);
     if (!loader.LoadTemplates(ContentFile()) || !loader.HasTemplate(kBarTemplate)) {
         if (!_templateReported) {
@@ -131,8 +121,8 @@ bool RelevanceUIController::BuildBar() {
         return false;
     }
     BindBar(*bar);
-    if (localization != nullptr && _languageToken == 0 && !_layout->labels.empty()) {
-        _languageToken = localization->LanguageChanged.Subscribe([this, localization] {
+    if (localization != nullptr && _layoutSubs.Count() == 0 && !_layout->labels.empty()) {
+        _layoutSubs.Add(localization->LanguageChanged, [this, localization] {
             if (_layout) {
                 _layout->Relocalize(*localization);
             }
@@ -159,7 +149,7 @@ void RelevanceUIController::UpdateRelevanceView(int relevance) {
     }
     const int uncapped = _isInVideoRecord ? relevance + 1 : relevance;
     const int n = std::min(uncapped, kMaxRelevance);
-    if (auto* x = PartOf<engine::Text>(_xText)) {
+    if (auto* x = _xText.Get<engine::Text>()) {
         x->SetText(engine::Format::Composite(kXFormat, n));
     }
     int k = 0;
@@ -170,7 +160,7 @@ void RelevanceUIController::UpdateRelevanceView(int relevance) {
             AnimateFill(_ranges[std::min<std::size_t>(k, _ranges.size()) - 1]);
         }
     }
-    if (auto* additive = PartOf<engine::Text>(_additiveText)) {
+    if (auto* additive = _additiveText.Get<engine::Text>()) {
         if (HasEngine() && Engine().localization != nullptr) {
             additive->SetText(
                 Engine().localization->Localize(engine::Format::Composite(kRelevanceKey, k)));
@@ -183,7 +173,7 @@ void RelevanceUIController::UpdateRelevanceView(int relevance) {
 }
 
 void RelevanceUIController::AnimateFill(float target) {
-    auto* image = PartOf<engine::Image>(_fillImage);
+    auto* image = _fillImage.Get<engine::Image>();
     if (image == nullptr) {
         return;
     }
@@ -197,11 +187,11 @@ void RelevanceUIController::AnimateFill(float target) {
                      .tweens
                      ->To(
                          [ref] {
-                             auto* i = PartOf<engine::Image>(ref);
+                             auto* i = ref.Get<engine::Image>();
                              return i != nullptr ? i->FillAmount() : 0.0f;
                          },
                          [ref](const float& v) {
-                             if (auto* i = PartOf<engine::Image>(ref)) {
+                             if (auto* i = ref.Get<engine::Image>()) {
                                  i->SetFillAmount(v);
                              }
                          },

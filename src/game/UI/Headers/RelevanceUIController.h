@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ElementRef.h"
 #include "game/UI/Headers/BaseUIHeader.h"
@@ -83,7 +84,7 @@ private:
     engine::TweenHandle _fillTween;
     engine::TweenHandle _punchTween;
     std::unique_ptr<engine::UILayoutResult> _layout;
-    engine::SubscriptionToken _languageToken = 0;
+    engine::Subscriptions _layoutSubs;
     bool _templateReported = false;
     int _lastRelevance = -1;
 };

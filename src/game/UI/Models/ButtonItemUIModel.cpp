@@ -8,15 +8,7 @@
 #include "game/Utils/ShortScale.h"
 
 namespace vc {
-namespace {
-
-template <typename T>
-T* Part(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ButtonItemUIModel::ButtonItemUIModel(engine::UIElement& row)
     : _openState(row.Find("Plaque/Open")),
@@ -30,13 +22,13 @@ ButtonItemUIModel::ButtonItemUIModel(engine::UIElement& row)
 
 void ButtonItemUIModel::Prepare(const ButtonProgressDataSO& data, const std::string& name) {
     _buttonProgressEnum = data.ButtonProgressEnum();
-    if (auto* image = Part<engine::Image>(_buttonImage)) {
+    if (auto* image = _buttonImage.Get<engine::Image>()) {
         image->SetSprite(data.ButtonSprite());
     }
-    if (auto* text = Part<engine::Text>(_buttonNameText)) {
+    if (auto* text = _buttonNameText.Get<engine::Text>()) {
         text->SetText(name);
     }
-    if (auto* text = Part<engine::Text>(_subscribersCountText)) {
+    if (auto* text = _subscribersCountText.Get<engine::Text>()) {
         text->SetText(std::string(kSubscribersSprite) +
                       ShortScale::ParseDouble(static_cast<double>(data.UnlockSubscribersCost()),
                                               ShortScale::DefaultPrecision,
@@ -45,7 +37,7 @@ void ButtonItemUIModel::Prepare(const ButtonProgressDataSO& data, const std::str
 }
 
 void ButtonItemUIModel::SetOpen(const std::string& openStateSprite) {
-    if (auto* image = Part<engine::Image>(_stateImage)) {
+    if (auto* image = _stateImage.Get<engine::Image>()) {
         image->SetSprite(openStateSprite);
     }
     if (engine::UIElement* closed = _closeState.Get()) {
@@ -57,7 +49,7 @@ void ButtonItemUIModel::SetOpen(const std::string& openStateSprite) {
 }
 
 void ButtonItemUIModel::SetProgress(float value) {
-    if (auto* slider = Part<engine::Slider>(_progressSlider)) {
+    if (auto* slider = _progressSlider.Get<engine::Slider>()) {
         slider->SetValueWithoutNotify(value);
     }
 }
@@ -68,7 +60,7 @@ bool ButtonItemUIModel::IsOpen() const {
 }
 
 float ButtonItemUIModel::Progress() const {
-    auto* slider = Part<engine::Slider>(_progressSlider);
+    auto* slider = _progressSlider.Get<engine::Slider>();
     return slider != nullptr ? slider->Value() : 0.0f;
 }
 

@@ -16,18 +16,11 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/Utf8.h"
 #include "game/Controllers/ColorPaletteController.h"
-#include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/UI/Panels/GenderPanel.h"
 
 namespace vc {
 namespace {
-
-template <typename T>
-T* Part(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
 
 void SetShown(const engine::ElementRef& ref, bool shown) {
     if (engine::UIElement* e = ref.Get()) {
@@ -77,25 +70,20 @@ void AccountSettingsPanel::Awake() {
     if (engine::UIElement* next = _nextButtonRect.Get()) {
         _startNextButtonAncPosX = next->Transform().AnchoredPosition().x;
     }
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+    if (auto* field = _channelInputField.Get<engine::InputField>()) {
         field->SetCharacterLimit(kMaxChannelNameLength);
     }
-    if (_genderPanel != nullptr) {
-        _genderPanel->Bind(_chooseGenderPanel.Get());
-        _genderPanel->ShowSelection(_currentGender);
-        _genderToken = _genderPanel->SelectGenderAction.Subscribe([this](GenderEnum gender) {
-            _currentGender = gender;
-            SelectGenderAction.Invoke(gender);
-        });
-    }
-    if (_colorPalette != nullptr) {
-        _colorPalette->Bind(_chooseSkinPanel.Get());
-        _colorToken =
-            _colorPalette->OnColorChangedAction.Subscribe([this](const engine::Color& color) {
-                _currentColor = color;
-                SkinColorChangedAction.Invoke(color);
-            });
-    }
+    _genderPanel->Bind(_chooseGenderPanel.Get());
+    _genderPanel->ShowSelection(_currentGender);
+    _subs.Add(_genderPanel->SelectGenderAction, [this](GenderEnum gender) {
+        _currentGender = gender;
+        SelectGenderAction.Invoke(gender);
+    });
+    _colorPalette->Bind(_chooseSkinPanel.Get());
+    _subs.Add(_colorPalette->OnColorChangedAction, [this](const engine::Color& color) {
+        _currentColor = color;
+        SkinColorChangedAction.Invoke(color);
+    });
     BindButton(_nextButton, &AccountSettingsPanel::Next);
     BindButton(_applyStartPanelButton, &AccountSettingsPanel::Next);
     BindButton(_finishPanelButton, &AccountSettingsPanel::Next);
@@ -106,18 +94,7 @@ void AccountSettingsPanel::Awake() {
 }
 
 void AccountSettingsPanel::OnDestroy() {
-    for (auto& [ref, token] : _clicks) {
-        if (auto* button = Part<engine::Button>(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (_genderPanel != nullptr) {
-        _genderPanel->SelectGenderAction.Unsubscribe(_genderToken);
-    }
-    if (_colorPalette != nullptr) {
-        _colorPalette->OnColorChangedAction.Unsubscribe(_colorToken);
-    }
+    _subs.Clear();
     _flashTween.Kill();
     _punchTween.Kill();
     BaseUIPanel::OnDestroy();
@@ -145,13 +122,12 @@ void AccountSettingsPanel::BindLayout(engine::UIElement& root) {
 
 void AccountSettingsPanel::BindButton(const engine::ElementRef& button,
                                       void (AccountSettingsPanel::*reaction)()) {
-    auto* control = Part<engine::Button>(button);
+    auto* control = button.Get<engine::Button>();
     if (control == nullptr) {
         engine::Log::Error("AccountSettingsPanel: a setup button is missing");
         return;
     }
-    _clicks.emplace_back(button,
-                         control->onClick.Subscribe([this, reaction] { (this->*reaction)(); }));
+    _subs.Add(control->onClick, [this, reaction] { (this->*reaction)(); });
 }
 
 AccountStateEnum AccountSettingsPanel::CurrentPage() const {
@@ -176,14 +152,12 @@ void AccountSettingsPanel::PrepareAccountSettings() {
     SetNextButtonX(0.0f);
     ShowPrevButton(false);
     ShowPage(CurrentPage());
-    if (auto* backdrop = Part<engine::Canvas>(_accountBackCanvas)) {
+    if (auto* backdrop = _accountBackCanvas.Get<engine::Canvas>()) {
         backdrop->SetEnabled(true);
     }
     OpenPanel();
-    if (_colorPalette != nullptr) {
-        _colorPalette->UpdateHue();
-        _colorPalette->IsAccountSetup = false;
-    }
+    _colorPalette->UpdateHue();
+    _colorPalette->IsAccountSetup = false;
     FirstLoginAction.Invoke();
 }
 
@@ -196,7 +170,7 @@ void AccountSettingsPanel::ShowPage(AccountStateEnum page) {
     switch (page) {
         case AccountStateEnum::ChannelName:
             SetShown(_chooseNamePanel, true);
-            if (auto* field = Part<engine::InputField>(_channelInputField)) {
+            if (auto* field = _channelInputField.Get<engine::InputField>()) {
                 field->Focus();
             }
             break;
@@ -226,21 +200,20 @@ engine::Routine AccountSettingsPanel::DelayedSessionStart() {
 }
 
 void AccountSettingsPanel::Next() {
-    PlayClick();
     if (_finished || _queueSetupList.empty()) {
         return;
     }
     const bool onNamePage = CurrentPage() == AccountStateEnum::ChannelName;
     std::string name;
     if (onNamePage) {
-        if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        if (auto* field = _channelInputField.Get<engine::InputField>()) {
             name = field->GetText();
         }
         // Refused before anything moves, so the page stays exactly as it was.
         if (IsBlankName(name)) {
             RefuseName();
             // Pressing Next took the keyboard from the field; the player is still typing.
-            if (auto* field = Part<engine::InputField>(_channelInputField)) {
+            if (auto* field = _channelInputField.Get<engine::InputField>()) {
                 field->Focus();
             }
             return;
@@ -253,7 +226,7 @@ void AccountSettingsPanel::Next() {
     if (_currentSetupState == 0) {
         FirstStepCompleted.Invoke();
     }
-    if (onNamePage && _dataManager != nullptr) {
+    if (onNamePage) {
         _dataManager->SetChannelName(SanitizeChannelName(name));
     }
     if (_currentSetupState >= static_cast<int>(_queueSetupList.size()) - 1) {
@@ -265,7 +238,6 @@ void AccountSettingsPanel::Next() {
 }
 
 void AccountSettingsPanel::Previous() {
-    PlayClick();
     if (_currentSetupState <= 0 || _finished) {
         return;
     }
@@ -280,12 +252,10 @@ void AccountSettingsPanel::Previous() {
 void AccountSettingsPanel::Finish() {
     _finished = true;
     // A wheel still coasting from a flick must not change the skin once the setup is over.
-    if (_colorPalette != nullptr) {
-        _colorPalette->IsAccountSetup = true;
-        _colorPalette->omega = 0.0f;
-    }
+    _colorPalette->IsAccountSetup = true;
+    _colorPalette->omega = 0.0f;
     ClosePanel();
-    if (auto* backdrop = Part<engine::Canvas>(_accountBackCanvas)) {
+    if (auto* backdrop = _accountBackCanvas.Get<engine::Canvas>()) {
         backdrop->SetEnabled(false);
     }
     if (HasEngine() && Engine().prefs != nullptr) {
@@ -306,17 +276,17 @@ void AccountSettingsPanel::RefuseName() {
     _flashTween = tweens
                       .To(
                           [image] {
-                              auto* i = Part<engine::Image>(image);
+                              auto* i = image.Get<engine::Image>();
                               return i != nullptr ? i->Color() : engine::Color::White();
                           },
                           [image](const engine::Color& c) {
-                              if (auto* i = Part<engine::Image>(image)) {
+                              if (auto* i = image.Get<engine::Image>()) {
                                   i->SetColor(c);
                               }
                           },
                           engine::Color::Red(), _animationDuration / 2.0f)
                       .OnComplete([image] {
-                          if (auto* i = Part<engine::Image>(image)) {
+                          if (auto* i = image.Get<engine::Image>()) {
                               i->SetColor(engine::Color::White());
                           }
                       });
@@ -347,13 +317,6 @@ void AccountSettingsPanel::SetNextButtonX(float x) {
 
 void AccountSettingsPanel::ShowPrevButton(bool shown) {
     SetShown(_prevButton, shown);
-}
-
-void AccountSettingsPanel::PlayClick() {
-    AudioManager* audio = _audioManager != nullptr ? _audioManager : AudioManager::Instance();
-    if (audio != nullptr) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
 }
 
 bool AccountSettingsPanel::IsBlankName(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/math/Color.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/tween/TweenHandle.h"
@@ -17,7 +18,6 @@
 
 namespace vc {
 
-class AudioManager;
 class ColorPaletteController;
 class DataManager;
 class GenderPanel;
@@ -43,7 +43,20 @@ public:
     engine::Action<> FirstLoginAction;
     engine::Action<> FirstStepCompleted;
 
+    struct Refs {
+        DataManager& data;
+        GenderPanel& gender;
+        ColorPaletteController& colorPalette;
+    };
+
     AccountSettingsPanel() { _panelType = UIPanelEnum::AccountSettings; }
+
+    // Once, before Awake.
+    void Bind(const Refs& refs) {
+        _dataManager = &refs.data;
+        _genderPanel = &refs.gender;
+        _colorPalette = &refs.colorPalette;
+    }
 
     // Builds the layout and reads the page list unless the scene set them, binds the controls.
     void Awake() override;
@@ -74,11 +87,6 @@ public:
     bool IsInAnimation() const { return _isInAnimation; }
 
     // Set in the scene, or found in the layout.
-    DataManager* _dataManager = nullptr;
-    GenderPanel* _genderPanel = nullptr;
-    ColorPaletteController* _colorPalette = nullptr;
-    // Null: the scene's AudioManager.
-    AudioManager* _audioManager = nullptr;
     engine::ElementRef _accountBackCanvas;
     engine::ElementRef _chooseNamePanel;
     engine::ElementRef _chooseGenderPanel;
@@ -107,12 +115,16 @@ private:
     void ShowPrevButton(bool shown);
     void RefuseName();
     void Finish();
-    void PlayClick();
     engine::Routine DelayedSessionStart();
-    // Analytics hooks; they record nothing until the analytics manager is wired.
+    // TODO(feature): analytics; these record nothing until the analytics manager is wired.
     void LogSessionStart() {}
     void LogAccountSetupFinished(GenderEnum /*gender*/, const std::string& /*skinColorHex*/) {}
     void LogLocationLevelUp(int /*room*/, int /*level*/) {}
+
+    DataManager* _dataManager = nullptr;
+    GenderPanel* _genderPanel = nullptr;
+    ColorPaletteController* _colorPalette = nullptr;
+    engine::Subscriptions _subs;
 
     bool _isInAnimation = false;
     float _startNextButtonAncPosX = 0.0f;
@@ -121,9 +133,6 @@ private:
     engine::Color _currentColor;
     bool _finished = false;
 
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
-    engine::SubscriptionToken _genderToken = 0;
-    engine::SubscriptionToken _colorToken = 0;
     engine::RoutineHandle _sessionStartRoutine;
     engine::TweenHandle _flashTween;
     engine::TweenHandle _punchTween;

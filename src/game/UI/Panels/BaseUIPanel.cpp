@@ -6,12 +6,11 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/layout/UILayoutLoader.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 
 engine::Canvas* BaseUIPanel::SelfCanvas() const {
-    return ComponentOf<engine::Canvas>(_selfCanvas);
+    return _selfCanvas.Get<engine::Canvas>();
 }
 
 bool BaseUIPanel::IsCanvasEnable() const {
@@ -50,24 +49,22 @@ engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {
     }
     engine::Localization* localization = Engine().localization;
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(localization);
     _layout = loader.LoadFile(file, Engine().ui->Root());
     engine::UIElement* root = _layout.Root();
     if (root != nullptr && !_selfCanvas && root->Get<engine::Canvas>() != nullptr) {
         _selfCanvas = root;
     }
-    if (localization != nullptr && _languageToken == 0 && !_layout.labels.empty()) {
-        _languageToken = localization->LanguageChanged.Subscribe(
-            [this, localization] { _layout.Relocalize(*localization); });
+    if (localization != nullptr && _layoutSubs.Count() == 0 && !_layout.labels.empty()) {
+        _layoutSubs.Add(localization->LanguageChanged,
+                        [this, localization] { _layout.Relocalize(*localization); });
     }
     return root;
 }
 
 void BaseUIPanel::OnDestroy() {
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _layoutSubs.Clear();
 }
 
 }  // namespace vc

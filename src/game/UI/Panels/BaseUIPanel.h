@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
 #include "engine/ui/layout/UILayoutLoader.h"
@@ -45,6 +46,8 @@ protected:
     // element is returned, and it becomes the panel's canvas when it has one and none is set.
     // Its fixed labels follow language changes.
     engine::UIElement* BuildLayout(const std::string& file);
+    // What BuildLayout built, with the file's own sections.
+    const engine::UILayoutResult& Layout() const { return _layout; }
     // Points `part` at the element at `path` below `root`, unless the scene already set it;
     // a layout without that element is logged.
     void BindPart(const engine::UIElement& root, engine::ElementRef& part,
@@ -52,7 +55,7 @@ protected:
 
 private:
     engine::UILayoutResult _layout;
-    engine::SubscriptionToken _languageToken = 0;
+    engine::Subscriptions _layoutSubs;
 };
 
 }  // namespace vc

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Managers/AudioManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 #include "game/UI/Custom/ElementTweens.h"
 
 namespace vc {
@@ -31,26 +30,16 @@ void BottomMenuPanel::Awake() {
 }
 
 void BottomMenuPanel::Bind(const engine::ElementRef& button, engine::Action<>& event) {
-    engine::Button* control = ComponentOf<engine::Button>(button);
+    engine::Button* control = button.Get<engine::Button>();
     if (control == nullptr) {
         engine::Log::Error("BottomMenuPanel: a menu button is missing");
         return;
     }
-    _clicks.emplace_back(button, control->onClick.Subscribe([&event] {
-        if (AudioManager* audio = AudioManager::Instance()) {
-            audio->PlaySound(SoundEnum::ButtonClick);
-        }
-        event.Invoke();
-    }));
+    _subs.Add(control->onClick, [&event] { event.Invoke(); });
 }
 
 void BottomMenuPanel::OnDestroy() {
-    for (auto& [button, token] : _clicks) {
-        if (auto* control = ComponentOf<engine::Button>(button)) {
-            control->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
+    _subs.Clear();
     _slide.Kill();
     BaseUIPanel::OnDestroy();
 }
@@ -73,7 +62,7 @@ void BottomMenuPanel::ShowPanel() {
 }
 
 void BottomMenuPanel::AllowTopicChoosing(bool allow) {
-    if (auto* record = ComponentOf<engine::Button>(_startRecordButton)) {
+    if (auto* record = _startRecordButton.Get<engine::Button>()) {
         record->SetInteractable(allow);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ElementRef.h"
 #include "game/UI/Panels/BaseUIPanel.h"
@@ -12,7 +13,7 @@
 namespace vc {
 
 // The main screen's bottom bar: record, locations, wardrobe, store and achievements, and the
-// skip-recording booster. Each button plays the click sound and raises its event; the bar
+// skip-recording booster. Each button raises its event (its click sound is the layout's); the bar
 // slides down out of the way while a video records, uncovering the skip button behind it.
 class BottomMenuPanel final : public BaseUIPanel {
 public:
@@ -49,7 +50,7 @@ private:
     void Bind(const engine::ElementRef& button, engine::Action<>& event);
     void SlideTo(float height);
 
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
+    engine::Subscriptions _subs;
     engine::TweenHandle _slide;
 };
 

@@ -24,36 +24,18 @@
 namespace vc {
 namespace {
 
-template <typename C>
-C* ComponentOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<C>() : nullptr;
-}
-
 std::string Shown(double value) {
     return ShortScale::ParseDouble(value, ShortScale::DefaultPrecision,
                                    ShortScale::DefaultStartShortScale);
 }
 
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
-}
-
 // The pictures of the currencies, kept in the layout file's own section:
 //   "currencyBuckets": [ { "key": "Soft", "sprite": "Soft", "spriteIndex": 1 }, ... ]
-std::vector<CurrencyBucket> ReadBuckets(const std::string& file) {
-    engine::UILayoutLoader loader;
-    std::string text;
+std::vector<CurrencyBucket> ReadBuckets(const engine::UILayoutResult& layout) {
     std::vector<CurrencyBucket> buckets;
-    if (!loader.ReadText(file, text)) {
-        return buckets;
-    }
-    const std::string where = "Currency panel " + loader.Resolve(file) + ": currencyBuckets";
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    const auto list = doc.is_object() ? doc.find("currencyBuckets") : doc.end();
-    if (list == doc.end() || !list->is_array()) {
+    const std::string where = "Currency panel " + layout.source + ": currencyBuckets";
+    const nlohmann::json* list = layout.Section("currencyBuckets");
+    if (list == nullptr || !list->is_array()) {
         engine::Log::Error(where + ": expected a list of buckets");
         return buckets;
     }
@@ -93,6 +75,13 @@ int IconCount(double amount) {
 
 }  // namespace
 
+void CurrencyPanel::Bind(const Refs& refs) {
+    _dataManager = &refs.data;
+    _adsManager = &refs.ads;
+    _updateCurrency = &refs.updateCurrency;
+    _flyingCurrencyController = &refs.flyingCurrency;
+}
+
 void CurrencyPanel::Awake() {
     if (!_softCountText) {
         if (engine::UIElement* root = BuildLayout(_layoutFile)) {
@@ -100,7 +89,7 @@ void CurrencyPanel::Awake() {
         }
     }
     if (_currencyBuckets.empty()) {
-        _currencyBuckets = ReadBuckets(_layoutFile);
+        _currencyBuckets = ReadBuckets(Layout());
     }
     BindButtons();
     Subscribe();
@@ -120,13 +109,11 @@ void CurrencyPanel::BindLayout(engine::UIElement& root) {
     _hardCurrencyButton = find("TopBar/Hard");
     _hardCountText = find("TopBar/Hard/Count");
     // The balance icons are where flying coins land.
-    if (_flyingCurrencyController != nullptr) {
-        if (!_flyingCurrencyController->_softCurrencyPoint) {
-            _flyingCurrencyController->_softCurrencyPoint = find("TopBar/Soft/Icon");
-        }
-        if (!_flyingCurrencyController->_hardCurrencyPoint) {
-            _flyingCurrencyController->_hardCurrencyPoint = find("TopBar/Hard/Icon");
-        }
+    if (!_flyingCurrencyController->_softCurrencyPoint) {
+        _flyingCurrencyController->_softCurrencyPoint = find("TopBar/Soft/Icon");
+    }
+    if (!_flyingCurrencyController->_hardCurrencyPoint) {
+        _flyingCurrencyController->_hardCurrencyPoint = find("TopBar/Hard/Icon");
     }
 }
 
@@ -137,44 +124,22 @@ void CurrencyPanel::BindButtons() {
         {&_accountButton, &ProfilePanelOpenAction},
     };
     for (const auto& [ref, action] : buttons) {
-        if (engine::Button* button = ComponentOf<engine::Button>(*ref)) {
+        if (engine::Button* button = ref->Get<engine::Button>()) {
             engine::Action<>* raised = action;
-            _buttonTokens.emplace_back(*ref, button->onClick.Subscribe([raised] {
-                PlayClick();
-                raised->Invoke();
-            }));
+            _subs.Add(button->onClick, [raised] { raised->Invoke(); });
         }
     }
 }
 
 void CurrencyPanel::Subscribe() {
-    if (_dataManager == nullptr) {
-        engine::Log::Error("CurrencyPanel: no data manager; the balances stay empty");
-    } else {
-        _dataLoadToken = _dataManager->DataLoadAction.Subscribe([this] { OnDataLoaded(); });
-        _currencyToken = _dataManager->CurrencyUpdateAction.Subscribe(
-            [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
-    }
-    if (_updateCurrency != nullptr) {
-        _valueUpdatedToken =
-            _updateCurrency->ValueUpdatedAction.Subscribe([this] { RememberShownValues(); });
-    }
+    _subs.Add(_dataManager->DataLoadAction, [this] { OnDataLoaded(); });
+    _subs.Add(_dataManager->CurrencyUpdateAction,
+              [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
+    _subs.Add(_updateCurrency->ValueUpdatedAction, [this] { RememberShownValues(); });
 }
 
 void CurrencyPanel::OnDestroy() {
-    for (auto& [ref, token] : _buttonTokens) {
-        if (engine::Button* button = ComponentOf<engine::Button>(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _buttonTokens.clear();
-    if (_dataManager != nullptr) {
-        _dataManager->DataLoadAction.Unsubscribe(_dataLoadToken);
-        _dataManager->CurrencyUpdateAction.Unsubscribe(_currencyToken);
-    }
-    if (_updateCurrency != nullptr) {
-        _updateCurrency->ValueUpdatedAction.Unsubscribe(_valueUpdatedToken);
-    }
+    _subs.Clear();
 }
 
 const CurrencyBucket* CurrencyPanel::FindBucket(CurrencyEnum currency) const {
@@ -202,11 +167,11 @@ double CurrencyPanel::Balance(CurrencyEnum currency) const {
 engine::Text* CurrencyPanel::TextOf(CurrencyEnum currency) const {
     switch (currency) {
         case CurrencyEnum::Soft:
-            return ComponentOf<engine::Text>(_softCountText);
+            return _softCountText.Get<engine::Text>();
         case CurrencyEnum::Hard:
-            return ComponentOf<engine::Text>(_hardCountText);
+            return _hardCountText.Get<engine::Text>();
         case CurrencyEnum::Subcrisbers:
-            return ComponentOf<engine::Text>(_subscribersCountText);
+            return _subscribersCountText.Get<engine::Text>();
         default:
             return nullptr;
     }
@@ -241,33 +206,22 @@ void CurrencyPanel::OnCurrencyUpdated(CurrencyEnum currency) {
     if (oldValue == nullptr || text == nullptr) {
         return;
     }
-    if (_updateCurrency == nullptr) {
-        text->SetText(Shown(Balance(currency)));
-        RememberShownValues();
-        return;
-    }
     _updateCurrency->UpdateUICurrencyValue(text, *oldValue, Balance(currency));
 }
 
 void CurrencyPanel::RememberShownValues() {
-    if (_dataManager == nullptr) {
-        return;
-    }
     _softOldValue = _dataManager->SoftCurrency();
     _hardOldValue = _dataManager->HardCurrency();
     _subscribersOldValue = _dataManager->SubscribersCurrency();
 }
 
 void CurrencyPanel::SetSliderValue(float value) {
-    if (engine::Slider* slider = ComponentOf<engine::Slider>(_subscribersProgressSlider)) {
+    if (engine::Slider* slider = _subscribersProgressSlider.Get<engine::Slider>()) {
         slider->SetValue(value);
     }
 }
 
 void CurrencyPanel::OnCurrencyNotEnough() {
-    if (_dataManager == nullptr) {
-        return;
-    }
     const CurrencyEnum currency = _dataManager->CurrencyDifferenceEnum();
     const CurrencyBucket* bucket = FindBucket(currency);
     if (bucket == nullptr) {
@@ -281,8 +235,8 @@ void CurrencyPanel::OnCurrencyNotEnough() {
     }
     const std::string name = EnumName(currency);
     const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
-    const auto localize = [localization](std::string_view keyFormat, const std::string& name) {
-        const std::string key = engine::Format::Composite(keyFormat, name);
+    const auto localize = [localization](std::string_view keyFormat, const std::string& of) {
+        const std::string key = engine::Format::Composite(keyFormat, of);
         return localization != nullptr ? localization->Localize(key) : key;
     };
     popUps->GetPopUp(PopUpEnum::NoCurrency)
@@ -296,9 +250,6 @@ void CurrencyPanel::OnCurrencyNotEnough() {
         .SetImage(bucket->Sprite())
         .SetCallback(ButtonEnum::Accept, [this] { OpenTopicsAction.Invoke(); })
         .SetCallback(ButtonEnum::AcceptWithAdWatch, [this] {
-            if (_adsManager == nullptr) {
-                return;
-            }
             _adsManager->ShowRewardVideo(
                 [this](bool success) { OnReplenishmentAdvertWatched(success); },
                 kReplenishmentPlacement, false, false);
@@ -306,19 +257,17 @@ void CurrencyPanel::OnCurrencyNotEnough() {
 }
 
 void CurrencyPanel::OnReplenishmentAdvertWatched(bool success) {
-    if (!success || _dataManager == nullptr) {
+    if (!success) {
         return;
     }
     const CurrencyEnum currency = _dataManager->CurrencyDifferenceEnum();
     const double amount = _dataManager->CurrencyDifference();
     PopUpUniversal* popUps = PopUpUniversal::Instance();
-    if (_flyingCurrencyController != nullptr) {
-        const engine::UIElement* start =
-            popUps != nullptr
-                ? popUps->GetButtonTransform(PopUpEnum::NoCurrency, ButtonEnum::AcceptWithAdWatch)
-                : nullptr;
-        _flyingCurrencyController->AddCurrency(start, currency, IconCount(amount), nullptr);
-    }
+    const engine::UIElement* start =
+        popUps != nullptr
+            ? popUps->GetButtonTransform(PopUpEnum::NoCurrency, ButtonEnum::AcceptWithAdWatch)
+            : nullptr;
+    _flyingCurrencyController->AddCurrency(start, currency, IconCount(amount), nullptr);
     _dataManager->AddCurrecy(amount, currency);
     if (popUps != nullptr) {
         popUps->ClosePopUp(PopUpEnum::NoCurrency);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/CurrencyEnum.h"
 #include "game/UI/Models/CurrencyBucket.h"
@@ -38,6 +39,15 @@ public:
     engine::Action<> ProfilePanelOpenAction;
     engine::Action<> OpenStoreAction;
 
+    struct Refs {
+        DataManager& data;
+        AdsManager& ads;
+        UpdateCurrency& updateCurrency;
+        FlyingCurrencyController& flyingCurrency;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs);
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -47,11 +57,6 @@ public:
     // The bucket of a currency, or null.
     const CurrencyBucket* FindBucket(CurrencyEnum currency) const;
 
-    // Set in the scene.
-    DataManager* _dataManager = nullptr;
-    AdsManager* _adsManager = nullptr;
-    UpdateCurrency* _updateCurrency = nullptr;
-    FlyingCurrencyController* _flyingCurrencyController = nullptr;
     std::string _layoutFile = "currency_panel.json";
     // From the layout file (or set before Awake).
     std::vector<CurrencyBucket> _currencyBuckets;
@@ -77,14 +82,15 @@ private:
     engine::Text* TextOf(CurrencyEnum currency) const;
     double* OldValueOf(CurrencyEnum currency);
 
+    DataManager* _dataManager = nullptr;
+    AdsManager* _adsManager = nullptr;
+    UpdateCurrency* _updateCurrency = nullptr;
+    FlyingCurrencyController* _flyingCurrencyController = nullptr;
+    engine::Subscriptions _subs;
+
     double _softOldValue = 0.0;
     double _hardOldValue = 0.0;
     double _subscribersOldValue = 0.0;
-
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _buttonTokens;
-    engine::SubscriptionToken _dataLoadToken = 0;
-    engine::SubscriptionToken _currencyToken = 0;
-    engine::SubscriptionToken _valueUpdatedToken = 0;
 };
 
 }  // namespace vc

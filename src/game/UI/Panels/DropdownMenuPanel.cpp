@@ -8,7 +8,6 @@
 #include "engine/ui/layout/UILayoutLoader.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 #include "game/UI/Custom/ElementTweens.h"
 
 namespace vc {
@@ -17,33 +16,24 @@ void DropdownMenuPanel::Awake() {
     if (_dropdownItems.empty() && !_layoutFile.empty()) {
         BuildFromLayout();
     }
-    if (auto* button = ComponentOf<engine::Button>(_openDropdownButton)) {
-        _clickToken = button->onClick.Subscribe([this] { OnArrowClicked(); });
+    if (auto* button = _openDropdownButton.Get<engine::Button>()) {
+        _subs.Add(button->onClick, [this] { OnArrowClicked(); });
     } else {
         engine::Log::Error("DropdownMenuPanel: no arrow button");
     }
-    if (_gameManager != nullptr) {
-        const std::pair<engine::Action<>*, bool> reactions[] = {
-            {&_gameManager->PauseRecordAction, true},
-            {&_gameManager->ContinueRecordAction, false},
-            {&_gameManager->FinishRecordAction, true},
-            {&_gameManager->StartRecordAction, false},
-        };
-        for (const auto& [event, shown] : reactions) {
-            _recording.emplace_back(event, event->Subscribe([this, shown] { SetShown(shown); }));
-        }
+    const std::pair<engine::Action<>*, bool> reactions[] = {
+        {&_gameManager->PauseRecordAction, true},
+        {&_gameManager->ContinueRecordAction, false},
+        {&_gameManager->FinishRecordAction, true},
+        {&_gameManager->StartRecordAction, false},
+    };
+    for (const auto& [event, shown] : reactions) {
+        _subs.Add(*event, [this, show = shown] { SetShown(show); });
     }
 }
 
 void DropdownMenuPanel::OnDestroy() {
-    for (auto& [event, token] : _recording) {
-        event->Unsubscribe(token);
-    }
-    _recording.clear();
-    if (auto* button = ComponentOf<engine::Button>(_openDropdownButton)) {
-        button->onClick.Unsubscribe(_clickToken);
-    }
-    _clickToken = 0;
+    _subs.Clear();
     StopMotion();
 }
 
@@ -52,6 +42,7 @@ void DropdownMenuPanel::BuildFromLayout() {
         return;
     }
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(Engine().localization);
     engine::UIElement* root = loader.LoadFile(_layoutFile, Engine().ui->Root()).Root();
     if (root == nullptr) {
@@ -80,9 +71,6 @@ void DropdownMenuPanel::SetShown(bool shown) {
 }
 
 void DropdownMenuPanel::OnArrowClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     if (_isOpen) {
         Fold();
     } else {

@@ -4,19 +4,25 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
 
 namespace vc {
 
-class AttentionItemsController;
 class GameManager;
 
 // A vertical fold-out of secondary buttons behind an arrow. Absent while a video is actively
 // recording; it keeps its folded or unfolded state meanwhile.
 class DropdownMenuPanel final : public engine::Component {
 public:
+    struct Refs {
+        GameManager& game;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) { _gameManager = &refs.game; }
+
     // Builds the layout when the scene set no items, binds the arrow and follows the
     // recording events.
     void Awake() override;
@@ -25,8 +31,6 @@ public:
     bool IsOpen() const { return _isOpen; }
 
     // Set in the scene, or taken from the layout by name.
-    GameManager* _gameManager = nullptr;
-    AttentionItemsController* _attentionItemsController = nullptr;
     std::vector<engine::ElementRef> _dropdownItems;
     engine::ElementRef _baseDropdownItemTransform;
     engine::ElementRef _dropdownButtonTransform;
@@ -50,8 +54,9 @@ private:
     void Turn(const engine::ElementRef& element, float degrees);
     float FoldedHeight() const;
 
-    engine::SubscriptionToken _clickToken = 0;
-    std::vector<std::pair<engine::Action<>*, engine::SubscriptionToken>> _recording;
+    GameManager* _gameManager = nullptr;
+    // TODO(feature): attention items; their controller marks the menu's buttons.
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

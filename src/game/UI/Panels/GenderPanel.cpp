@@ -3,15 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
-#include "game/Managers/AudioManager.h"
 
 namespace vc {
 namespace {
-
-engine::Button* ButtonOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<engine::Button>() : nullptr;
-}
 
 void SetShown(const engine::ElementRef& ref, bool shown) {
     if (engine::UIElement* e = ref.Get()) {
@@ -48,23 +42,18 @@ void GenderPanel::Bind(engine::UIElement* page) {
     const std::pair<engine::ElementRef*, GenderEnum> cards[] = {
         {&_selectMaleButton, GenderEnum::Male}, {&_selectFemaleButton, GenderEnum::Female}};
     for (const auto& [ref, gender] : cards) {
-        engine::Button* button = ButtonOf(*ref);
+        engine::Button* button = ref->Get<engine::Button>();
         if (button == nullptr) {
             engine::Log::Error("GenderPanel: the " + EnumName(gender) + " card has no button");
             continue;
         }
         const GenderEnum chosen = gender;
-        _clicks.emplace_back(*ref, button->onClick.Subscribe([this, chosen] { Select(chosen); }));
+        _clicks.Add(button->onClick, [this, chosen] { Select(chosen); });
     }
 }
 
 void GenderPanel::Unbind() {
-    for (auto& [ref, token] : _clicks) {
-        if (engine::Button* button = ButtonOf(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
+    _clicks.Clear();
 }
 
 void GenderPanel::ShowSelection(GenderEnum gender) {
@@ -73,10 +62,6 @@ void GenderPanel::ShowSelection(GenderEnum gender) {
 }
 
 void GenderPanel::Select(GenderEnum gender) {
-    AudioManager* audio = _audioManager != nullptr ? _audioManager : AudioManager::Instance();
-    if (audio != nullptr) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     ShowSelection(gender);
     SelectGenderAction.Invoke(gender);
 }

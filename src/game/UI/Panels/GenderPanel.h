@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/GenderEnum.h"
@@ -13,8 +14,6 @@ class UIElement;
 }
 
 namespace vc {
-
-class AudioManager;
 
 // The gender page of the account setup: two character cards; the chosen one is marked.
 class GenderPanel final : public engine::Component {
@@ -35,14 +34,12 @@ public:
     engine::ElementRef _selectFemaleButton;
     engine::ElementRef _selectedMaleImage;
     engine::ElementRef _selectedFemaleImage;
-    // Null: the scene's AudioManager.
-    AudioManager* _audioManager = nullptr;
 
 private:
     void Unbind();
     void Select(GenderEnum gender);
 
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
+    engine::Subscriptions _clicks;
 };
 
 }  // namespace vc

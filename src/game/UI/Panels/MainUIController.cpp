@@ -24,30 +24,13 @@ namespace {
 constexpr float kHintPulseScale = 1.08f;
 constexpr float kHintPulseSeconds = 0.6f;
 
-engine::Button* ButtonOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<engine::Button>() : nullptr;
-}
-
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
-}
-
 // The fire pictures of the idle-speed strip, kept in the layout file's own section.
-std::vector<std::string> ReadFireSprites(const std::string& file) {
-    engine::UILayoutLoader loader;
-    std::string text;
-    if (!loader.ReadText(file, text)) {
-        return {};
-    }
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+std::vector<std::string> ReadFireSprites(const engine::UILayoutResult& layout) {
     std::vector<std::string> sprites;
-    const auto section = doc.is_object() ? doc.find("idleSpeedHeader") : doc.end();
-    if (section == doc.end() || !section->is_object() || !section->contains("fireSprites") ||
+    const nlohmann::json* section = layout.Section("idleSpeedHeader");
+    if (section == nullptr || !section->is_object() || !section->contains("fireSprites") ||
         !(*section)["fireSprites"].is_array()) {
-        engine::Log::Error("Main screen " + loader.Resolve(file) +
+        engine::Log::Error("Main screen " + layout.source +
                            ": idleSpeedHeader.fireSprites: expected a list of sprite names");
         return sprites;
     }
@@ -55,7 +38,7 @@ std::vector<std::string> ReadFireSprites(const std::string& file) {
         if (name.is_string()) {
             sprites.push_back(name.get<std::string>());
         } else {
-            engine::Log::Error("Main screen " + loader.Resolve(file) +
+            engine::Log::Error("Main screen " + layout.source +
                                ": idleSpeedHeader.fireSprites: expected sprite names");
         }
     }
@@ -90,9 +73,7 @@ void MainUIController::BindLayout(engine::UIElement& root) {
     _recordPanel = find("TapArea/RecordPanel");
     _tapHitPanel = find("TapArea/TapHint");
     _raycastArea = find("TapArea/RaycastArea");
-    if (_idleSpeedHeader != nullptr) {
-        _idleSpeedHeader->BindView(find("IdleSpeedHeader").Get(), ReadFireSprites(_layoutFile));
-    }
+    _idleSpeedHeader->BindView(find("IdleSpeedHeader").Get(), ReadFireSprites(Layout()));
 }
 
 void MainUIController::BindButtons() {
@@ -104,44 +85,25 @@ void MainUIController::BindButtons() {
         {&_collaborationButton, &CollaborationAction},
     };
     for (const auto& [ref, action] : buttons) {
-        if (engine::Button* button = ButtonOf(*ref)) {
+        if (engine::Button* button = ref->Get<engine::Button>()) {
             engine::Action<>* raised = action;
-            _buttonTokens.emplace_back(*ref, button->onClick.Subscribe([raised] {
-                PlayClick();
-                raised->Invoke();
-            }));
+            _subs.Add(button->onClick, [raised] { raised->Invoke(); });
         }
     }
-    if (engine::Button* tap = ButtonOf(_tapButton)) {
-        _buttonTokens.emplace_back(_tapButton, tap->onClick.Subscribe([this] { OnTapPressed(); }));
+    if (engine::Button* tap = _tapButton.Get<engine::Button>()) {
+        _subs.Add(tap->onClick, [this] { OnTapPressed(); });
     }
 }
 
 void MainUIController::SubscribeToRecording() {
-    if (_gameManager == nullptr) {
-        engine::Log::Error("MainUIController: no game manager; the tap area never opens");
-        return;
-    }
-    _startToken = _gameManager->StartRecordAction.Subscribe([this] { SetRecordingInput(true); });
-    _finishToken = _gameManager->FinishRecordAction.Subscribe([this] { SetRecordingInput(false); });
-    _pauseToken = _gameManager->PauseRecordAction.Subscribe([this] { SetRecordingInput(false); });
-    _continueToken =
-        _gameManager->ContinueRecordAction.Subscribe([this] { SetRecordingInput(true); });
+    _subs.Add(_gameManager->StartRecordAction, [this] { SetRecordingInput(true); });
+    _subs.Add(_gameManager->FinishRecordAction, [this] { SetRecordingInput(false); });
+    _subs.Add(_gameManager->PauseRecordAction, [this] { SetRecordingInput(false); });
+    _subs.Add(_gameManager->ContinueRecordAction, [this] { SetRecordingInput(true); });
 }
 
 void MainUIController::OnDestroy() {
-    for (auto& [ref, token] : _buttonTokens) {
-        if (engine::Button* button = ButtonOf(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _buttonTokens.clear();
-    if (_gameManager != nullptr) {
-        _gameManager->StartRecordAction.Unsubscribe(_startToken);
-        _gameManager->FinishRecordAction.Unsubscribe(_finishToken);
-        _gameManager->PauseRecordAction.Unsubscribe(_pauseToken);
-        _gameManager->ContinueRecordAction.Unsubscribe(_continueToken);
-    }
+    _subs.Clear();
     PulseHint(false);
 }
 
@@ -168,7 +130,7 @@ void MainUIController::OperatorTap() {
 }
 
 bool MainUIController::IsTapInteractable() const {
-    const engine::Button* button = ButtonOf(_tapButton);
+    const engine::Button* button = _tapButton.Get<engine::Button>();
     return button != nullptr && button->Interactable();
 }
 
@@ -177,7 +139,7 @@ void MainUIController::SetTapForceMultiplier(int value) {
 }
 
 void MainUIController::SetRecordingInput(bool recording) {
-    if (engine::Button* button = ButtonOf(_tapButton)) {
+    if (engine::Button* button = _tapButton.Get<engine::Button>()) {
         button->SetInteractable(recording);
         // Outside a recording the tap area lets touches through to the room below.
         if (auto* image = button->Element().Get<engine::Image>()) {
@@ -282,15 +244,11 @@ void MainUIController::CloseRoomInfoHeader() {
 }
 
 void MainUIController::OpenIdleSpeedHeader() {
-    if (_idleSpeedHeader != nullptr) {
-        _idleSpeedHeader->OpenHeader();
-    }
+    _idleSpeedHeader->OpenHeader();
 }
 
 void MainUIController::CloseIdleSpeedHeader() {
-    if (_idleSpeedHeader != nullptr) {
-        _idleSpeedHeader->CloseHeader();
-    }
+    _idleSpeedHeader->CloseHeader();
 }
 
 void MainUIController::OpenCompositeRoomTasksHeader(bool forceOpen) {
@@ -306,7 +264,7 @@ void MainUIController::CloseCompositeRoomTasksHeader() {
 }
 
 bool MainUIController::IsAllCompositeTaskDisabled() const {
-    // An empty slot has no task to show. The task query joins with the room-task header.
+    // TODO(feature): room tasks; the header answers this. An empty slot has no task to show.
     return _compositeRoomTaskHeader == nullptr;
 }
 

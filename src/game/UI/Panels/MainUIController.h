@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/ElementRef.h"
@@ -36,6 +37,16 @@ public:
     engine::Action<> CollaborationAction;
     engine::Action<int> TapDoneAction;
 
+    struct Refs {
+        GameManager& game;
+        CurrencyHeader& idleSpeedHeader;
+    };
+    // Once, before Awake.
+    void Bind(const Refs& refs) {
+        _gameManager = &refs.game;
+        _idleSpeedHeader = &refs.idleSpeedHeader;
+    }
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -61,13 +72,6 @@ public:
     bool IsTapInteractable() const;
     float TapDelayCounter() const { return _tapDelayCounter; }
 
-    // Set in the scene.
-    GameManager* _gameManager = nullptr;
-    // Seams: the room header arrives with the rooms, the room-task header with the composite
-    // room tasks. Until then the slots stay empty and their operations do nothing.
-    BaseUIHeader* _roomInfoHeader = nullptr;
-    CurrencyHeader* _idleSpeedHeader = nullptr;
-    BaseUIHeader* _compositeRoomTaskHeader = nullptr;
     std::string _layoutFile = "main_screen.json";
     float _tapHitDelayTime = 3.0f;
     float _tapMaxDelayAmount = 0.05f;
@@ -96,14 +100,16 @@ private:
     void PlayTapPulse();
     void PulseHint(bool pulse);
 
+    GameManager* _gameManager = nullptr;
+    CurrencyHeader* _idleSpeedHeader = nullptr;
+    // TODO(feature): rooms; the room header joins the scene with them. Null until then.
+    BaseUIHeader* _roomInfoHeader = nullptr;
+    // TODO(feature): room tasks; the composite room-task header. Null until then.
+    BaseUIHeader* _compositeRoomTaskHeader = nullptr;
+    engine::Subscriptions _subs;
     int _tapForceMultiplier = 1;
     float _tapDelayCounter = 0.0f;
     engine::RoutineHandle _hintTimer;
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _buttonTokens;
-    engine::SubscriptionToken _startToken = 0;
-    engine::SubscriptionToken _finishToken = 0;
-    engine::SubscriptionToken _pauseToken = 0;
-    engine::SubscriptionToken _continueToken = 0;
 };
 
 }  // namespace vc

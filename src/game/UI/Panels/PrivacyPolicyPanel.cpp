@@ -10,7 +10,6 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 #include "game/Managers/AudioManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 namespace {
@@ -51,7 +50,7 @@ void PrivacyPolicyPanel::Awake() {
         {&_declinePPButton, &PrivacyPolicyPanel::OnDeclineClicked},
     };
     for (const auto& [ref, reaction] : buttons) {
-        if (auto* button = ComponentOf<engine::Button>(*ref)) {
+        if (auto* button = (*ref).Get<engine::Button>()) {
             _subs.Add(button->onClick, [this, reaction] { (this->*reaction)(); });
         }
     }
@@ -84,12 +83,12 @@ void PrivacyPolicyPanel::OnDestroy() {
 }
 
 bool PrivacyPolicyPanel::IsShown() const {
-    const auto* canvas = ComponentOf<engine::Canvas>(_canvas);
+    const auto* canvas = _canvas.Get<engine::Canvas>();
     return canvas != nullptr && canvas->Enabled();
 }
 
 void PrivacyPolicyPanel::SetShown(bool shown) {
-    if (auto* canvas = ComponentOf<engine::Canvas>(_canvas)) {
+    if (auto* canvas = _canvas.Get<engine::Canvas>()) {
         canvas->SetEnabled(shown);
     }
 }

@@ -27,14 +27,8 @@ namespace {
 
 constexpr std::string_view kAwardRowPrototype = "AwardRow";
 
-template <typename T>
-T* Part(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
-
 void SetText(const engine::ElementRef& ref, std::string text) {
-    if (auto* t = Part<engine::Text>(ref)) {
+    if (auto* t = ref.Get<engine::Text>()) {
         t->SetText(std::move(text));
     }
 }
@@ -78,37 +72,19 @@ void ProfileController::Awake() {
     }
     BindButton(_closeProfileButton, &ProfileController::OnCloseClicked);
     BindButton(_settingsButton, &ProfileController::OnSettingsClicked);
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+    if (auto* field = _channelInputField.Get<engine::InputField>()) {
         field->SetCharacterLimit(AccountSettingsPanel::kMaxChannelNameLength);
-        _endEditToken = field->onEndEdit.Subscribe(
-            [this](const std::string& name) { OnChannelNameEdited(name); });
+        _subs.Add(field->onEndEdit, [this](const std::string& name) { OnChannelNameEdited(name); });
     }
-    if (_dataManager != nullptr) {
-        _currencyToken = _dataManager->CurrencyUpdateAction.Subscribe(
-            [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
-    }
+    _subs.Add(_dataManager->CurrencyUpdateAction,
+              [this](CurrencyEnum currency) { OnCurrencyUpdated(currency); });
     if (HasEngine() && Engine().localization != nullptr) {
-        _languageToken =
-            Engine().localization->LanguageChanged.Subscribe([this] { OnLanguageChanged(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { OnLanguageChanged(); });
     }
 }
 
 void ProfileController::OnDestroy() {
-    for (auto& [ref, token] : _clicks) {
-        if (auto* button = Part<engine::Button>(ref)) {
-            button->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
-        field->onEndEdit.Unsubscribe(_endEditToken);
-    }
-    if (_dataManager != nullptr) {
-        _dataManager->CurrencyUpdateAction.Unsubscribe(_currencyToken);
-    }
-    if (HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
+    _subs.Clear();
     _faceMove.Kill();
     _faceScale.Kill();
     _nameFlash.Kill();
@@ -157,26 +133,19 @@ void ProfileController::BuildAwardRows(engine::UIElement& list) {
 
 void ProfileController::BindButton(const engine::ElementRef& button,
                                    void (ProfileController::*reaction)()) {
-    auto* control = Part<engine::Button>(button);
+    auto* control = button.Get<engine::Button>();
     if (control == nullptr) {
         engine::Log::Error("ProfileController: a profile button is missing");
         return;
     }
-    _clicks.emplace_back(button,
-                         control->onClick.Subscribe([this, reaction] { (this->*reaction)(); }));
+    _subs.Add(control->onClick, [this, reaction] { (this->*reaction)(); });
 }
 
 void ProfileController::OnCloseClicked() {
-    if (AudioManager* audio = Audio()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     ClosePanel();
 }
 
 void ProfileController::OnSettingsClicked() {
-    if (AudioManager* audio = Audio()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     SettingsPanelOpenAction.Invoke();
 }
 
@@ -191,7 +160,7 @@ void ProfileController::OnLanguageChanged() {
 }
 
 void ProfileController::RefreshTexts() {
-    if (_dataManager == nullptr || !_dataManager->IsDataLoaded()) {
+    if (!_dataManager->IsDataLoaded()) {
         return;
     }
     SetText(_totalSubscribersText, Amount(_dataManager->SubscribersCurrency()));
@@ -206,12 +175,9 @@ void ProfileController::RefreshTexts() {
 }
 
 void ProfileController::OnChannelNameEdited(const std::string& name) {
-    if (_dataManager == nullptr) {
-        return;
-    }
     // A blank name is refused as on the set-up page: the old name stays and the field says so.
     if (AccountSettingsPanel::IsBlankName(name)) {
-        if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        if (auto* field = _channelInputField.Get<engine::InputField>()) {
             field->SetTextWithoutNotify(_dataManager->ChannelName());
             if (field->IsInteractable()) {
                 field->Focus();
@@ -223,7 +189,7 @@ void ProfileController::OnChannelNameEdited(const std::string& name) {
     const std::string stored = AccountSettingsPanel::SanitizeChannelName(name);
     _dataManager->SetChannelName(stored);
     if (stored != name) {
-        if (auto* field = Part<engine::InputField>(_channelInputField)) {
+        if (auto* field = _channelInputField.Get<engine::InputField>()) {
             field->SetTextWithoutNotify(stored);
         }
     }
@@ -240,11 +206,11 @@ void ProfileController::RefuseName() {
     const engine::Color rest = image->Color();
     const float seconds = AccountSettingsPanel::kDefaultAnimationDuration;
     auto color = [ref] {
-        auto* i = Part<engine::Image>(ref);
+        auto* i = ref.Get<engine::Image>();
         return i != nullptr ? i->Color() : engine::Color::White();
     };
     auto setColor = [ref](const engine::Color& c) {
-        if (auto* i = Part<engine::Image>(ref)) {
+        if (auto* i = ref.Get<engine::Image>()) {
             i->SetColor(c);
         }
     };
@@ -266,14 +232,14 @@ void ProfileController::RefuseName() {
 }
 
 void ProfileController::PrepareData() {
-    if (_dataManager == nullptr || !_dataManager->IsDataLoaded()) {
+    if (!_dataManager->IsDataLoaded()) {
         return;
     }
     ApplyFaceSnapshot();
     if (!FaceSnapshotExists()) {
         StartWaitForShot();
     }
-    if (auto* field = Part<engine::InputField>(_channelInputField)) {
+    if (auto* field = _channelInputField.Get<engine::InputField>()) {
         field->SetTextWithoutNotify(_dataManager->ChannelName());
     }
     const engine::Localization* localization = HasEngine() ? Engine().localization : nullptr;
@@ -314,8 +280,7 @@ void ProfileController::OnCurrencyUpdated(CurrencyEnum currency) {
     }
     // Before PrepareData there is no award state to update; PrepareData builds it from the
     // balance.
-    if (currency != CurrencyEnum::Subcrisbers || _currentButtonIndex < 0 ||
-        _dataManager == nullptr) {
+    if (currency != CurrencyEnum::Subcrisbers || _currentButtonIndex < 0) {
         return;
     }
     const double subscribers = _dataManager->SubscribersCurrency();
@@ -445,7 +410,7 @@ engine::Routine ProfileController::WaitForShot() {
 
 void ProfileController::ApplyFaceSnapshot() {
     for (const engine::ElementRef* face : {&_profileFaceShotImage, &_currencyFaceShotImage}) {
-        if (auto* image = Part<engine::Image>(*face)) {
+        if (auto* image = face->Get<engine::Image>()) {
             image->SetSprite(std::string(kPlaceholderFaceSprite));
         }
     }
@@ -492,11 +457,11 @@ void ProfileController::MoveSmallFace(float height, float scale) {
 }
 
 PopUpUniversal* ProfileController::PopUps() const {
-    return _popUpUniversal != nullptr ? _popUpUniversal : PopUpUniversal::Instance();
+    return _popUpUniversal;
 }
 
 AudioManager* ProfileController::Audio() const {
-    return _audioManager != nullptr ? _audioManager : AudioManager::Instance();
+    return _audioManager;
 }
 
 }  // namespace vc

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ElementRef.h"
@@ -21,7 +22,6 @@ namespace vc {
 class AudioManager;
 class DataManager;
 class PopUpUniversal;
-class SnapshotService;
 
 // The profile: the channel's totals, renaming, the character's face and the channel awards, a
 // ladder of subscriber thresholds. Reaching an award opens its pop-up; accepting it unlocks the
@@ -42,7 +42,20 @@ public:
     engine::Action<> ButtonUnlockAction;
     engine::Action<> SettingsPanelOpenAction;
 
+    struct Refs {
+        DataManager& data;
+        PopUpUniversal& popUps;
+        AudioManager& audio;
+    };
+
     ProfileController() { _panelType = UIPanelEnum::Profile; }
+
+    // Once, before Awake.
+    void Bind(const Refs& refs) {
+        _dataManager = &refs.data;
+        _popUpUniversal = &refs.popUps;
+        _audioManager = &refs.audio;
+    }
 
     // Builds the layout and reads the award ladder unless the scene set them; subscribes to the
     // subscribers balance and to language changes.
@@ -65,12 +78,6 @@ public:
     std::size_t PendingAwardPopUps() const { return _pendingAwards.size(); }
 
     // Set in the scene, or found in the layout.
-    DataManager* _dataManager = nullptr;
-    // Not wired yet: without it the faces show kPlaceholderFaceSprite.
-    SnapshotService* _snapshotService = nullptr;
-    // Null: the scene's instances.
-    PopUpUniversal* _popUpUniversal = nullptr;
-    AudioManager* _audioManager = nullptr;
     std::vector<ButtonProgressDataSO> _buttonProgressDataSOs;
     std::vector<ButtonItemUIModel> _buttonItemUIModels;
     engine::ElementRef _closeProfileButton;
@@ -112,16 +119,20 @@ private:
     void MoveSmallFace(float height, float scale);
     engine::Routine WaitForShot();
     void StartWaitForShot();
-    // Snapshot hooks; until the snapshot service is wired no picture exists and the faces show
-    // the placeholder.
+    // TODO(feature): snapshots; until the snapshot service is wired no picture exists and the
+    // faces show kPlaceholderFaceSprite.
     bool FaceSnapshotExists() const { return false; }
     void TakeFaceSnapshot() {}
     void ApplyFaceSnapshot();
-    // Analytics hook; records nothing until the analytics manager is wired.
+    // TODO(feature): analytics; records nothing until the analytics manager is wired.
     void LogYoutubeButtonClaimed(int /*index*/) {}
     PopUpUniversal* PopUps() const;
     AudioManager* Audio() const;
 
+    DataManager* _dataManager = nullptr;
+    PopUpUniversal* _popUpUniversal = nullptr;
+    AudioManager* _audioManager = nullptr;
+    engine::Subscriptions _subs;
     std::int32_t _currentButtonIndex = -1;
     std::deque<std::size_t> _pendingAwards;
     engine::RoutineHandle _awardPopUpRoutine;
@@ -130,10 +141,6 @@ private:
     engine::TweenHandle _faceScale;
     engine::TweenHandle _nameFlash;
     engine::TweenHandle _nameShake;
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
-    engine::SubscriptionToken _endEditToken = 0;
-    engine::SubscriptionToken _currencyToken = 0;
-    engine::SubscriptionToken _languageToken = 0;
 };
 
 }  // namespace vc

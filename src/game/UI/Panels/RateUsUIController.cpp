@@ -12,7 +12,6 @@
 #include "game/Enums/CurrencyEnum.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 #include "game/Utils/ShortScale.h"
 
 namespace vc {
@@ -35,15 +34,15 @@ void RateUsUIController::Awake() {
         }
     }
     for (std::size_t i = 0; i < _starsImages.size(); ++i) {
-        if (auto* star = ComponentOf<engine::Button>(_starsImages[i])) {
+        if (auto* star = _starsImages[i].Get<engine::Button>()) {
             _subs.Add(star->onClick, [this, i] { SetStars(static_cast<int>(i)); });
         }
     }
-    if (auto* accept = ComponentOf<engine::Button>(_acceptButton)) {
+    if (auto* accept = _acceptButton.Get<engine::Button>()) {
         _subs.Add(accept->onClick, [this] { OnAccept(); });
     }
     for (const engine::ElementRef* decline : {&_declineButton, &_closeButton}) {
-        if (auto* button = ComponentOf<engine::Button>(*decline)) {
+        if (auto* button = (*decline).Get<engine::Button>()) {
             _subs.Add(button->onClick, [this] { OnDecline(); });
         }
     }
@@ -67,7 +66,7 @@ void RateUsUIController::OpenPanel() {
     }
     BaseUIPanel::OpenPanel();
     SetStars(0);
-    if (auto* text = ComponentOf<engine::Text>(_rewardText)) {
+    if (auto* text = _rewardText.Get<engine::Text>()) {
         text->SetText("+" +
                       ShortScale::ParseDouble(_rewardAmount, ShortScale::DefaultPrecision,
                                               ShortScale::DefaultStartShortScale) +
@@ -80,7 +79,7 @@ void RateUsUIController::SetStars(int index) {
     _filledStars = 0;
     for (std::size_t i = 0; i < _starsImages.size(); ++i) {
         const bool filled = static_cast<int>(i) <= index;
-        if (auto* star = ComponentOf<engine::Image>(_starsImages[i])) {
+        if (auto* star = _starsImages[i].Get<engine::Image>()) {
             star->SetSprite(filled ? _fillStarSprite : _emptyStarSprite);
         }
         _filledStars += filled ? 1 : 0;

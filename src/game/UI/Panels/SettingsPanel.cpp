@@ -16,7 +16,6 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/PushNotificationManager.h"
 #include "game/Managers/SettingsManager.h"
-#include "game/UI/Custom/ComponentOf.h"
 
 namespace vc {
 namespace {
@@ -86,7 +85,7 @@ void SettingsPanel::Awake() {
     }
     const engine::LinkSettings* links = Engine().links;
     SetActive(_privacyButton, links != nullptr && links->Has(kPrivacyLink));
-    if (auto* version = ComponentOf<engine::Text>(_versionText)) {
+    if (auto* version = _versionText.Get<engine::Text>()) {
         version->SetText(std::string("Viewcount ") + VC_VERSION);
     }
     OnLanguageChanged();
@@ -122,7 +121,7 @@ void SettingsPanel::BindToggle(engine::UIElement& root, SettingsToggleItem& togg
 }
 
 void SettingsPanel::OnClick(const engine::ElementRef& button, void (SettingsPanel::*reaction)()) {
-    if (auto* b = ComponentOf<engine::Button>(button)) {
+    if (auto* b = button.Get<engine::Button>()) {
         _subs.Add(b->onClick, [this, reaction] { (this->*reaction)(); });
     }
 }
@@ -185,7 +184,7 @@ void SettingsPanel::OnLanguageChanged() {
             child->SetActive(child->Name() == flag);
         }
     }
-    if (auto* text = ComponentOf<engine::Text>(_changeLanguageText)) {
+    if (auto* text = _changeLanguageText.Get<engine::Text>()) {
         const std::string key =
             engine::Format::Composite(engine::Culture::Invariant(), kLanguageKey,
                                       std::string(engine::LanguageName(language)));
@@ -285,7 +284,7 @@ void SettingsPanel::CancelPaste() {
 }
 
 void SettingsPanel::ShowStatus(const std::string& text) {
-    if (auto* status = ComponentOf<engine::Text>(_saveStatusText)) {
+    if (auto* status = _saveStatusText.Get<engine::Text>()) {
         status->SetText(text);
     }
 }

@@ -14,14 +14,8 @@
 namespace vc {
 namespace {
 
-template <typename T>
-T* PartOf(const engine::ElementRef& ref) {
-    engine::UIElement* e = ref.Get();
-    return e != nullptr ? e->Get<T>() : nullptr;
-}
-
 void Paint(const engine::ElementRef& image, const engine::Color& color) {
-    if (auto* i = PartOf<engine::Image>(image)) {
+    if (auto* i = image.Get<engine::Image>()) {
         i->SetColor(color);
     }
 }
@@ -29,10 +23,10 @@ void Paint(const engine::ElementRef& image, const engine::Color& color) {
 }  // namespace
 
 void TopicInfoPanel::TaskView::SetView(bool isCompleted, const std::string& message) const {
-    if (auto* toggle = PartOf<engine::Toggle>(_taskCheckmark)) {
+    if (auto* toggle = _taskCheckmark.Get<engine::Toggle>()) {
         toggle->SetIsOnWithoutNotify(isCompleted);
     }
-    if (auto* text = PartOf<engine::Text>(_taskText)) {
+    if (auto* text = _taskText.Get<engine::Text>()) {
         text->SetText(message);
     }
 }
@@ -57,8 +51,8 @@ void TopicInfoPanel::Awake() {
             }
         }
     }
-    if (auto* button = PartOf<engine::Button>(_closeInfoPanelButton)) {
-        _closeToken = button->onClick.Subscribe([this] { OnCloseClick(); });
+    if (auto* button = _closeInfoPanelButton.Get<engine::Button>()) {
+        _subs.Add(button->onClick, [this] { OnCloseClick(); });
     } else {
         engine::Log::Error("TopicInfoPanel: no close button");
     }
@@ -66,15 +60,13 @@ void TopicInfoPanel::Awake() {
 }
 
 void TopicInfoPanel::OnDestroy() {
-    if (auto* button = PartOf<engine::Button>(_closeInfoPanelButton)) {
-        button->onClick.Unsubscribe(_closeToken);
-    }
+    _subs.Clear();
     BaseUIPanel::OnDestroy();
 }
 
 void TopicInfoPanel::ShowInfo(const std::string& label, const std::vector<TopicTaskInfo>& tasks,
                               const TopicBlockDataSO* data) {
-    if (auto* text = PartOf<engine::Text>(_labelText)) {
+    if (auto* text = _labelText.Get<engine::Text>()) {
         text->SetText(label);
     }
     for (std::size_t i = 0; i < _views.size(); ++i) {
@@ -93,9 +85,6 @@ void TopicInfoPanel::ShowInfo(const std::string& label, const std::vector<TopicT
 }
 
 void TopicInfoPanel::OnCloseClick() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySound(SoundEnum::ButtonClick);
-    }
     HideViews();
     ClosePanel();
 }

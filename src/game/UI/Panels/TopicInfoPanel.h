@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/UI/Panels/BaseUIPanel.h"
 
@@ -51,7 +52,7 @@ private:
     void OnCloseClick();
     void HideViews();
 
-    engine::SubscriptionToken _closeToken = 0;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

@@ -30,12 +30,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-template <typename T>
-T* Get(const engine::ElementRef& ref) {
-    engine::UIElement* element = ref.Get();
-    return element != nullptr ? element->Get<T>() : nullptr;
-}
-
 // How many coin icons a reward sends: the pool takes care of amounts above its size.
 int IconCount(double amount) {
     return static_cast<int>(std::clamp(amount, 0.0, static_cast<double>(INT_MAX)));
@@ -52,56 +46,44 @@ void ReadRange(const Json& section, const char* key, std::int32_t& min, std::int
 
 }  // namespace
 
+void VideoEndPanel::Bind(const Refs& refs) {
+    _flyingCurrencyController = &refs.flyingCurrency;
+    _dataManager = &refs.data;
+    _gameManager = &refs.game;
+    _adsManager = &refs.ads;
+    _updateCurrency = &refs.updateCurrency;
+}
+
 VideoEndPanel::VideoEndPanel() {
     _panelType = UIPanelEnum::VideoEnd;
 }
 
 void VideoEndPanel::Awake() {
-    ReadPanelSettings();
     if (!_selfCanvas) {
         BuildLayout(_layoutFile);
     }
+    ReadPanelSettings();
     if (engine::UIElement* root = _selfCanvas.Get()) {
         BindParts(*root);
     }
     ListenTo(_collectButton, [this] { OnCollectClicked(); });
     ListenTo(_collectAdsButton, [this] { OnCollectAdsClicked(); });
-    if (_gameManager != nullptr) {
-        _finishToken = _gameManager->FinishRecordAction.Subscribe([this] { OnRecordFinished(); });
-    }
+    _subs.Add(_gameManager->FinishRecordAction, [this] { OnRecordFinished(); });
     if (HasEngine() && Engine().localization != nullptr) {
-        _languageToken =
-            Engine().localization->LanguageChanged.Subscribe([this] { OnLanguageChanged(); });
+        _subs.Add(Engine().localization->LanguageChanged, [this] { OnLanguageChanged(); });
         // The language may have been chosen before this panel listened.
         OnLanguageChanged();
     }
 }
 
 void VideoEndPanel::OnDestroy() {
-    for (auto& [button, token] : _clicks) {
-        if (auto* b = Get<engine::Button>(button)) {
-            b->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (_gameManager != nullptr) {
-        _gameManager->FinishRecordAction.Unsubscribe(_finishToken);
-    }
-    if (HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
+    _subs.Clear();
     BaseUIPanel::OnDestroy();
 }
 
 void VideoEndPanel::ReadPanelSettings() {
-    engine::UILayoutLoader loader;
-    std::string text;
-    if (!loader.ReadText(_layoutFile, text)) {
-        return;
-    }
-    Json doc = Json::parse(text, nullptr, false);
-    auto section = doc.is_object() ? doc.find("panel") : doc.end();
-    if (doc.is_discarded() || !doc.is_object() || section == doc.end() || !section->is_object()) {
+    const Json* section = Layout().Section("panel");
+    if (section == nullptr || !section->is_object()) {
         return;
     }
     if (auto titles = section->find("titleSprites"); titles != section->end()) {
@@ -130,8 +112,8 @@ void VideoEndPanel::BindParts(engine::UIElement& root) {
 }
 
 void VideoEndPanel::ListenTo(const engine::ElementRef& button, std::function<void()> handler) {
-    if (auto* b = Get<engine::Button>(button)) {
-        _clicks.emplace_back(button, b->onClick.Subscribe(std::move(handler)));
+    if (auto* b = button.Get<engine::Button>()) {
+        _subs.Add(b->onClick, std::move(handler));
     }
 }
 
@@ -183,17 +165,15 @@ void VideoEndPanel::Show(int videoNumber) {
     if (HasEngine() && Engine().localization != nullptr) {
         SetText(_videoCountText, Engine().localization->Localize(kRecordVideoKey, videoNumber));
     }
-    if (auto* picture = Get<engine::Image>(_videoScreenImage)) {
+    if (auto* picture = _videoScreenImage.Get<engine::Image>()) {
         picture->SetSprite(SnapshotSprite());
     }
     OpenPanel();
     SetText(_viewsCountText, std::string(kZero));
     SetText(_subscribersCountText, std::string(kZero));
-    if (_updateCurrency != nullptr) {
-        _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_viewsCountText), _viewsCount);
-        _updateCurrency->UpdateUICurrencyValue(Get<engine::Text>(_subscribersCountText),
-                                               _subscribersCount);
-    }
+    _updateCurrency->UpdateUICurrencyValue(_viewsCountText.Get<engine::Text>(), _viewsCount);
+    _updateCurrency->UpdateUICurrencyValue(_subscribersCountText.Get<engine::Text>(),
+                                           _subscribersCount);
 }
 
 std::string VideoEndPanel::SnapshotSprite() const {
@@ -203,7 +183,7 @@ std::string VideoEndPanel::SnapshotSprite() const {
             return sprite;
         }
     }
-    RoomEnum room = _dataManager != nullptr ? _dataManager->CurrentRoom() : RoomEnum::LivingRoom;
+    const RoomEnum room = _dataManager->CurrentRoom();
     return engine::Format::Composite(_snapshotPlaceholder, EnumName(room));
 }
 
@@ -228,10 +208,6 @@ void VideoEndPanel::OnCollectClicked() {
 }
 
 void VideoEndPanel::OnCollectAdsClicked() {
-    PlaySound(SoundEnum::ButtonClick);
-    if (_adsManager == nullptr) {
-        return;
-    }
     _adsManager->ShowRewardVideo([this](bool success) { OnDoubleAdvertWatched(success); },
                                  kDoublePlacement, false, false);
 }
@@ -255,9 +231,6 @@ void VideoEndPanel::OnDoubleAdvertWatched(bool success) {
 }
 
 void VideoEndPanel::Pay(double factor) {
-    if (_dataManager == nullptr) {
-        return;
-    }
     _dataManager->AddCurrecy(factor * _viewsCount, CurrencyEnum::Soft);
     _dataManager->AddCurrecy(factor * _subscribersCount, CurrencyEnum::Subcrisbers);
     // Cleared only once paid: a crash in between pays twice rather than not at all.
@@ -265,10 +238,6 @@ void VideoEndPanel::Pay(double factor) {
 }
 
 void VideoEndPanel::FlyCoins(std::function<void()> ready) {
-    if (_flyingCurrencyController == nullptr) {
-        ready();
-        return;
-    }
     _flyingCurrencyController->AddCurrency(_viewsCountText.Get(), CurrencyEnum::Soft,
                                            IconCount(_viewsCount), std::move(ready));
 }
@@ -282,10 +251,6 @@ void VideoEndPanel::EndCollect() {
 }
 
 void VideoEndPanel::ShowVideoEndInterstitial() {
-    if (_adsManager == nullptr) {
-        ClosePanelAfterCollect();
-        return;
-    }
     _adsManager->ShowInterstitialAd([this](bool /*shown*/) { ClosePanelAfterCollect(); });
 }
 
@@ -295,7 +260,7 @@ void VideoEndPanel::ClosePanelAfterCollect() {
 }
 
 void VideoEndPanel::OnLanguageChanged() {
-    auto* title = Get<engine::Image>(_titleImage);
+    auto* title = _titleImage.Get<engine::Image>();
     if (title == nullptr) {
         return;
     }
@@ -309,14 +274,14 @@ void VideoEndPanel::OnLanguageChanged() {
 
 void VideoEndPanel::SetButtonsInteractable(bool interactable) {
     for (const engine::ElementRef* ref : {&_collectButton, &_collectAdsButton}) {
-        if (auto* button = Get<engine::Button>(*ref)) {
+        if (auto* button = ref->Get<engine::Button>()) {
             button->SetInteractable(interactable);
         }
     }
 }
 
 void VideoEndPanel::SetText(const engine::ElementRef& ref, std::string text) {
-    if (auto* label = Get<engine::Text>(ref)) {
+    if (auto* label = ref.Get<engine::Text>()) {
         label->SetText(std::move(text));
     }
 }

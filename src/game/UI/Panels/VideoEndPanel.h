@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/ui/ElementRef.h"
 #include "game/Enums/SnapshotEnum.h"
 #include "game/Enums/SoundEnum.h"
@@ -34,16 +35,26 @@ public:
     // Plain collects skip the interstitial path until this many were stored.
     static constexpr int kInterstitialFromVideo = 3;
 
-    // Picture of the finished video by shape. The snapshot service plugs in here; until it
-    // does, the panel shows the character's room.
+    // Picture of the finished video by shape; until the snapshot service plugs in, the panel
+    // shows the character's room.
     using SnapshotSource = std::function<std::string(SnapshotEnum)>;
 
     engine::Action<> VideoEndWithIntAction;
     engine::Action<> VideoEndWithRewardAction;
     engine::Action<> VideoEndConfirmAction;
 
+    struct Refs {
+        FlyingCurrencyController& flyingCurrency;
+        DataManager& data;
+        GameManager& game;
+        AdsManager& ads;
+        UpdateCurrency& updateCurrency;
+    };
+
     VideoEndPanel();
 
+    // Once, before Awake.
+    void Bind(const Refs& refs);
     void Awake() override;
     void OnDestroy() override;
 
@@ -60,13 +71,8 @@ public:
     double SubscribersCount() const { return _subscribersCount; }
     bool IsCollaboration() const { return _isCollaboration; }
 
-    // Set in the scene.
-    FlyingCurrencyController* _flyingCurrencyController = nullptr;
-    DataManager* _dataManager = nullptr;
-    GameManager* _gameManager = nullptr;
-    AdsManager* _adsManager = nullptr;
+    // TODO(feature): snapshots; the snapshot service plugs in here (tests set it).
     SnapshotSource _snapshotService;
-    UpdateCurrency* _updateCurrency = nullptr;
 
     // Set in the scene, or taken from the layout by name.
     engine::ElementRef _collectButton;
@@ -109,6 +115,12 @@ private:
     std::string SnapshotSprite() const;
     static void PlaySound(SoundEnum sound);
 
+    FlyingCurrencyController* _flyingCurrencyController = nullptr;
+    DataManager* _dataManager = nullptr;
+    GameManager* _gameManager = nullptr;
+    AdsManager* _adsManager = nullptr;
+    UpdateCurrency* _updateCurrency = nullptr;
+
     double _viewsCount = 0.0;
     double _subscribersCount = 0.0;
     double _collaborationRewardSoft = 0.0;
@@ -116,9 +128,7 @@ private:
     bool _isCollaboration = false;
     std::int32_t _videoCounter = 0;
 
-    engine::SubscriptionToken _finishToken = 0;
-    engine::SubscriptionToken _languageToken = 0;
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc

@@ -18,12 +18,6 @@
 namespace vc {
 namespace {
 
-template <typename T>
-T* Get(const engine::ElementRef& ref) {
-    engine::UIElement* element = ref.Get();
-    return element != nullptr ? element->Get<T>() : nullptr;
-}
-
 void SetActive(const engine::ElementRef& ref, bool active) {
     if (engine::UIElement* element = ref.Get()) {
         element->SetActive(active);
@@ -31,7 +25,7 @@ void SetActive(const engine::ElementRef& ref, bool active) {
 }
 
 void SetFill(const engine::ElementRef& ref, float fraction) {
-    if (auto* image = Get<engine::Image>(ref)) {
+    if (auto* image = ref.Get<engine::Image>()) {
         image->SetFillAmount(fraction);
     }
 }
@@ -49,16 +43,7 @@ void VideoProgressPanel::Awake() {
 }
 
 void VideoProgressPanel::OnDestroy() {
-    for (auto& [button, token] : _clicks) {
-        if (auto* b = Get<engine::Button>(button)) {
-            b->onClick.Unsubscribe(token);
-        }
-    }
-    _clicks.clear();
-    if (_languageToken != 0 && HasEngine() && Engine().localization != nullptr) {
-        Engine().localization->LanguageChanged.Unsubscribe(_languageToken);
-    }
-    _languageToken = 0;
+    _subs.Clear();
 }
 
 void VideoProgressPanel::BuildFromLayout() {
@@ -67,14 +52,15 @@ void VideoProgressPanel::BuildFromLayout() {
     }
     engine::Localization* localization = Engine().localization;
     engine::UILayoutLoader loader;
+    loader.SetTheme(Engine().theme);
     loader.SetLocalization(localization);
     _layout = loader.LoadFile(_layoutFile, Engine().ui->Root());
     if (engine::UIElement* widget = _layout.Root()) {
         Bind(*widget);
     }
     if (localization != nullptr && !_layout.labels.empty()) {
-        _languageToken = localization->LanguageChanged.Subscribe(
-            [this, localization] { _layout.Relocalize(*localization); });
+        _subs.Add(localization->LanguageChanged,
+                  [this, localization] { _layout.Relocalize(*localization); });
     }
 }
 
@@ -109,33 +95,27 @@ bool VideoProgressPanel::Bind(engine::UIElement& widget) {
 }
 
 void VideoProgressPanel::ListenTo(const engine::ElementRef& button, engine::Action<>& event) {
-    auto* b = Get<engine::Button>(button);
+    auto* b = button.Get<engine::Button>();
     if (b == nullptr) {
         return;
     }
-    engine::SubscriptionToken token = b->onClick.Subscribe([&event] {
-        if (AudioManager* audio = AudioManager::Instance()) {
-            audio->PlaySound(SoundEnum::ButtonClick);
-        }
-        event.Invoke();
-    });
-    _clicks.emplace_back(button, token);
+    _subs.Add(b->onClick, [&event] { event.Invoke(); });
 }
 
 engine::Text* VideoProgressPanel::TimeLeftText() const {
-    return Get<engine::Text>(_timeLeftText);
+    return _timeLeftText.Get<engine::Text>();
 }
 
 void VideoProgressPanel::UpdateTopicUI() {
     SetFills(0.0f);
     ShowOnly(_pauseRecordState);
-    if (auto* canvas = Get<engine::Canvas>(_selfCanvas)) {
+    if (auto* canvas = _selfCanvas.Get<engine::Canvas>()) {
         canvas->SetEnabled(true);
     }
 }
 
 void VideoProgressPanel::UpdateViewOnFinished() {
-    if (auto* canvas = Get<engine::Canvas>(_selfCanvas)) {
+    if (auto* canvas = _selfCanvas.Get<engine::Canvas>()) {
         canvas->SetEnabled(false);
     }
     ShowOnly(_chooseState);
@@ -167,7 +147,7 @@ void VideoProgressPanel::SetFills(float fraction) {
     SetFill(_circleFillPauseStateImage, fraction);
     SetFill(_circleFillContinueStateImage, fraction);
     SetFill(_linePatternImage, fraction);
-    if (auto* slider = Get<engine::Slider>(_lineProgressSlider)) {
+    if (auto* slider = _lineProgressSlider.Get<engine::Slider>()) {
         slider->SetValueWithoutNotify(fraction);
     }
 }

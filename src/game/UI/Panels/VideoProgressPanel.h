@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/Action.h"
+#include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
 #include "engine/ui/layout/UILayoutLoader.h"
@@ -62,8 +63,7 @@ private:
 
     bool _bound = false;
     engine::UILayoutResult _layout;
-    std::vector<std::pair<engine::ElementRef, engine::SubscriptionToken>> _clicks;
-    engine::SubscriptionToken _languageToken = 0;
+    engine::Subscriptions _subs;
 };
 
 }  // namespace vc
