@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ModelLibrary.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/NullAudioMixer.h"
@@ -14,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineRunner.h"
+#include "engine/scene/World.h"
 #include "engine/services/NullAdsService.h"
 #include "engine/services/NullHapticsService.h"
 #include "engine/services/OfflineRemoteConfigService.h"
@@ -42,6 +44,8 @@ struct EngineServices::Owned {
     engine::TweenManager tweens;
     engine::UITree ui;
     engine::AssetLoader assets;
+    engine::ModelLibrary models{assets};
+    engine::World world;
     engine::SpriteRegistry sprites;
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
     std::unique_ptr<engine::AudioMixer> audio;
@@ -149,6 +153,8 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.audio = o.audio.get();
     _context.ads = o.ads.get();
     _context.assets = &o.assets;
+    _context.models = &o.models;
+    _context.world = &o.world;
     _context.haptics = o.haptics.get();
 }
 

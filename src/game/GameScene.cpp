@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/events/MainThreadQueue.h"
 #include "engine/routines/RoutineRunner.h"
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
@@ -216,6 +217,9 @@ void GameScene::Step(float unscaledDelta) {
     }
     if (e.ui != nullptr) {
         e.ui->Update(e.clock->UnscaledDeltaTime());
+    }
+    if (e.world != nullptr) {
+        e.world->Update(e.clock->DeltaTime());
     }
     for (engine::Component* c : _components) {
         c->LateUpdate();

@@ -18,6 +18,8 @@ class NotificationService;
 class HapticsService;
 class AnalyticsService;
 class AssetLoader;
+class ModelLibrary;
+class World;
 class Culture;
 
 // Engine options components may set (the frame loop reads them).
@@ -46,6 +48,8 @@ struct EngineContext {
     HapticsService* haptics = nullptr;
     AnalyticsService* analytics = nullptr;
     AssetLoader* assets = nullptr;
+    ModelLibrary* models = nullptr;
+    World* world = nullptr;  // the 3D scene
     EngineOptions options;
 };
 
