@@ -15,6 +15,7 @@
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/assets/Theme.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UITree.h"
@@ -58,11 +59,14 @@ std::unique_ptr<platform::Display> OpenDisplay(const AppOptions& options, const 
     return result;
 }
 
-void DrawFrame(platform::Display& display, engine::UITree& ui, engine::DrawList& list,
-               const Look& look) {
+void DrawFrame(platform::Display& display, engine::UITree& ui, const engine::World* world,
+               engine::DrawList& list, const Look& look) {
     ui.RunLayout();
     ui.BuildDrawList(list);
     display.BeginFrame(look.theme.GetColor("letterbox"), look.theme.GetColor("background_top"));
+    if (world != nullptr) {
+        display.RenderWorld(*world);
+    }
     display.Render(list);
 }
 
@@ -157,7 +161,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
 
         scene.Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
         overlay.Frame(dt);
-        DrawFrame(*display, ui, list, look);
+        DrawFrame(*display, ui, engine.world, list, look);
         display->Present();
         if (first) {
             first = false;
@@ -199,7 +203,8 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     engine::DrawList list;
     // Two frames: the first fills the glyph cache.
     for (int i = 0; i < 2; ++i) {
-        DrawFrame(*display, *driver.Services().Context().ui, list, look);
+        DrawFrame(*display, *driver.Services().Context().ui, driver.Services().Context().world,
+                  list, look);
         if (i == 1 && !display->SaveScreenshot(options.screenshotFile)) {
             std::cerr << "viewcount: cannot write " << options.screenshotFile << "\n";
             return 1;

@@ -112,7 +112,7 @@ void GameScene::WireReferences() {
     _gameManager->_roomsManager = _roomsManager.get();
     _servicesStarter->_remoteConfigManager = _remoteConfigManager.get();
     _rewardCalculator->_idleManager = _idleManager.get();
-    _roomsManager->_dataManager = data;
+    _roomsManager->Bind({*data});
     _equipmentController->_dataManager = data;
 
     _idleManager->_dataManager = data;

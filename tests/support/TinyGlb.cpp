@@ -196,6 +196,9 @@ bool TinyGlb::Write(const std::string& path) const {
     }
     m.scenes.push_back(scene);
     m.defaultScene = 0;
+    if (m.buffers[0].data.empty()) {
+        m.buffers.clear();  // a file of empties only carries no binary chunk
+    }
     tinygltf::TinyGLTF writer;
     return writer.WriteGltfSceneToFile(&m, path, true, true, false, true);
 }

@@ -7,8 +7,8 @@
 
 namespace vc::engine {
 
-// The directional light. It shines along its object's forward axis (-Z), so Euler angles
-// with a negative pitch light the room from above.
+// The directional light. It shines along its object's forward axis (-Z); its Euler angles turn
+// about X, then Y, then Z (fixed axes), so a negative X angle lights the room from above.
 class Light final : public SceneComponent {
 public:
     void SetEulerAngles(const glm::vec3& degrees);
