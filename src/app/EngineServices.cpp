@@ -44,7 +44,7 @@ struct EngineServices::Owned {
     engine::TweenManager tweens;
     engine::UITree ui;
     engine::AssetLoader assets;
-    engine::ModelLibrary models{assets};
+    std::unique_ptr<engine::ModelLibrary> models;
     engine::World world;
     engine::SpriteRegistry sprites;
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
@@ -153,7 +153,9 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.audio = o.audio.get();
     _context.ads = o.ads.get();
     _context.assets = &o.assets;
-    _context.models = &o.models;
+    o.models = std::make_unique<engine::ModelLibrary>(
+        o.assets, options.modelsRoot.empty() ? std::string(VC_CONTENT_DIR) : options.modelsRoot);
+    _context.models = o.models.get();
     _context.world = &o.world;
     _context.haptics = o.haptics.get();
 }

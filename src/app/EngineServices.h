@@ -24,6 +24,7 @@ struct ServicesOptions {
     std::string language;      // empty: the system's (LANG), falling back to English
     bool simulatedAds = true;  // false: adverts complete at once (headless)
     bool deviceAudio = false;  // true: SDL2_mixer sound and gamepad rumble; false: neither
+    std::string modelsRoot;    // where model addresses resolve; empty: the content folder
 };
 
 // Owns the engine services one run of the scene uses and exposes them as an EngineContext.

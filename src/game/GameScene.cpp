@@ -7,9 +7,11 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/CameraController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
+#include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AudioManager.h"
@@ -27,6 +29,7 @@
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/DropdownMenuPanel.h"
+#include "game/UI/Panels/EquipmentPointerController.h"
 #include "game/UI/Panels/GenderPanel.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
@@ -81,6 +84,8 @@ void GameScene::CreateComponents() {
     Create(_rewardCalculator);
     Create(_roomsManager);
     Create(_equipmentController);
+    Create(_cameraController);
+    Create(_raycastInputController);
     // The mediator subscribes before the panels, so its reactions come first.
     Create(_uiController);
     Create(_idleManager);
@@ -97,6 +102,7 @@ void GameScene::CreateComponents() {
     Create(_currencyPanel);
     Create(_topicsController);
     Create(_topicInfoPanel);
+    Create(_equipmentPointerController);
     Create(_profileController);
     Create(_genderPanel);
     Create(_colorPalette);
@@ -113,6 +119,9 @@ void GameScene::WireReferences() {
     _servicesStarter->_remoteConfigManager = _remoteConfigManager.get();
     _rewardCalculator->_idleManager = _idleManager.get();
     _roomsManager->Bind({*data});
+    _cameraController->Bind({*data, *_gameManager, *_roomsManager});
+    _raycastInputController->Bind({*_roomsManager});
+    _equipmentPointerController->Bind({*_roomsManager});
     _equipmentController->_dataManager = data;
 
     _idleManager->_dataManager = data;
@@ -174,6 +183,8 @@ void GameScene::WireInterface() {
     ui._dataManager = data;
     ui._idleManager = _idleManager.get();
     ui._servicesStarter = _servicesStarter.get();
+    ui._cameraController = _cameraController.get();
+    ui._equipmentPointerController = _equipmentPointerController.get();
 }
 
 void GameScene::Begin() {

@@ -23,12 +23,15 @@ std::filesystem::path FreshDir() {
 }
 }  // namespace
 
-DriverFixture::DriverFixture() : _dataDir(FreshDir()) {
+DriverFixture::DriverFixture() : DriverFixture(std::filesystem::path()) {}
+
+DriverFixture::DriverFixture(const std::filesystem::path& modelsRoot) : _dataDir(FreshDir()) {
     // Amounts are compared as texts: the same number format on every machine.
     ::setenv("LC_ALL", "C", 1);
     app::ServicesOptions options;
     options.dataDir = _dataDir.string();
     options.seed = 7;
+    options.modelsRoot = modelsRoot.string();
     _driver = std::make_unique<app::HeadlessDriver>(options);
     _driver->Boot();
 }

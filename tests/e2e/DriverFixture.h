@@ -36,6 +36,8 @@ inline bool Lists(const nlohmann::json& list, std::string_view item) {
 class DriverFixture {
 public:
     DriverFixture();
+    // Models resolve under `modelsRoot` instead of the shipped content.
+    explicit DriverFixture(const std::filesystem::path& modelsRoot);
     ~DriverFixture();
 
     app::HeadlessDriver& Driver() { return *_driver; }

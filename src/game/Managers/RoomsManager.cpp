@@ -490,24 +490,17 @@ std::optional<CameraFramingData> RoomsManager::Framing(const std::string& name) 
             return it->second;
         }
     }
-    auto shared = _defaultFramings.find(name);
+    if (auto shared = _defaultFramings.find(name); shared != _defaultFramings.end()) {
+        return shared->second;
+    }
+    // Without content values the template's own camera suggestions serve.
     static const std::map<std::string, std::string, std::less<>> kMarkers{
-        {"RoomZoomOut", "Camera_Main"},
-        {"StartGame", "Camera_Main"},
-        {"RoomZoomIn", "Camera_Record"},
-        {"CollabRoomZoomIn", "Camera_Record"}};
+        {"RoomZoomOut", "Camera_Main"}, {"StartGame", "Camera_Main"},
+        {"RoomZoomIn", "Camera_Record"}, {"CollabRoomZoomIn", "Camera_Record"}};
     if (auto marker = kMarkers.find(name); marker != kMarkers.end() && _currentRoomModel) {
         if (auto* object = _currentRoomModel->CameraMarker(marker->second)) {
-            float fov = shared != _defaultFramings.end() ? shared->second.fieldOfView : 38.0f;
-            CameraFramingData framing = FromMarker(*object, fov);
-            if (shared != _defaultFramings.end()) {
-                framing.blendTime = shared->second.blendTime;
-            }
-            return framing;
+            return FromMarker(*object, 38.0f);
         }
-    }
-    if (shared != _defaultFramings.end()) {
-        return shared->second;
     }
     return std::nullopt;
 }

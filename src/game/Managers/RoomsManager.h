@@ -93,8 +93,8 @@ public:
     void SetItemSettings(const RoomItemSettings& settings) { _itemSettings = settings; }
     // Loads content/rooms.json; false (logged) when it cannot be read.
     bool LoadRooms(const std::string& path);
-    // The framing `name` for the current room: the room's own, else the template's camera
-    // marker, else the shared default; none when there is none of those.
+    // The framing `name` for the current room: the room's own, else the shared default, else
+    // the template's camera marker; none when there is none of those.
     std::optional<CameraFramingData> Framing(const std::string& name) const;
 
     engine::Camera* MainCamera() const { return _mainCamera; }

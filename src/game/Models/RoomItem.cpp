@@ -160,6 +160,10 @@ void RoomItem::DisableOutlines() {
     }
 }
 
+glm::vec3 RoomItem::TapPoint() const {
+    return glm::vec3(_anchor->WorldMatrix() * glm::vec4(_collider->Center(), 1.0f));
+}
+
 void RoomItem::FitCollider() {
     PropModel* shown = _currentIndex >= 0 ? ShownModel() : _boxPropItem.get();
     if (shown == nullptr || !shown->IsLoaded()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     engine::ParticleEmitter& OpeningParticle() const { return *_openingParticle; }
     engine::SceneObject& Anchor() const { return *_anchor; }
     bool IsSelected() const { return _selected; }
+    // The middle of what a tap hits, in world space.
+    glm::vec3 TapPoint() const;
 
     float _openingDelayTime = 0.5f;
 

@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/CameraController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
@@ -16,6 +17,7 @@
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
+#include "game/UI/Panels/EquipmentPointerController.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
@@ -35,6 +37,7 @@ void UIController::Awake() {
     SubscribeToAccount();
     SubscribeToTopics();
     SubscribeToVideoEnd();
+    SubscribeToScene();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -46,6 +49,28 @@ void UIController::SubscribeToRecording() {
     _gameManager->ContinueRecordAction.Subscribe([this] { OnRecordContinue(); });
     _gameManager->FinishRecordAction.Subscribe([this] { OnRecordFinished(); });
     _gameManager->StartRecordAction.Subscribe([this] { OnRecordStarted(); });
+}
+
+void UIController::SubscribeToScene() {
+    if (_cameraController == nullptr) {
+        return;
+    }
+    _cameraController->CameraRoomZoomOutAction.Subscribe([this] {
+        if (_equipmentPointerController != nullptr && _roomsManager != nullptr) {
+            _equipmentPointerController->OpenPanel();
+            _equipmentPointerController->UpdateEquipmentPointers(
+                _roomsManager->GetCurrentRoomItems());
+        }
+    });
+    _cameraController->CameraRoomZoomOutExitAction.Subscribe([this] {
+        if (_equipmentPointerController != nullptr) {
+            _equipmentPointerController->ClosePanel();
+        }
+    });
+    if (_accountSettingsPanel != nullptr) {
+        _accountSettingsPanel->FirstLoginAction.Subscribe(
+            [this] { _cameraController->EnableSelectionCamera(); });
+    }
 }
 
 void UIController::SubscribeToPlayerState() {
@@ -247,6 +272,9 @@ void UIController::PrepareCurrentRoom(std::function<void()> done) {
 void UIController::PrepareVideoRecording() {
     if (_videoProgressManager != nullptr) {
         _videoProgressManager->PrepareRecording();
+    }
+    if (_cameraController != nullptr && !IsRecording()) {
+        _cameraController->EnableRoomZoomOutCamera();
     }
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);

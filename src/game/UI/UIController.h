@@ -11,9 +11,11 @@ namespace vc {
 class AccountSettingsPanel;
 class AdsManager;
 class BottomMenuPanel;
+class CameraController;
 class CurrencyPanel;
 class DataManager;
 class EquipmentController;
+class EquipmentPointerController;
 class GameManager;
 class IdleManager;
 class MainUIController;
@@ -52,6 +54,8 @@ public:
     DataManager* _dataManager = nullptr;
     IdleManager* _idleManager = nullptr;
     ServicesStarter* _servicesStarter = nullptr;
+    CameraController* _cameraController = nullptr;
+    EquipmentPointerController* _equipmentPointerController = nullptr;
 
 private:
     void SubscribeToRecording();
@@ -60,6 +64,7 @@ private:
     void SubscribeToAccount();
     void SubscribeToTopics();
     void SubscribeToVideoEnd();
+    void SubscribeToScene();
 
     void OnRecordStarted();
     void OnRecordPaused();

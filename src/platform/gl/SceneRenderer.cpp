@@ -52,7 +52,7 @@ glm::vec3 Srgb(const engine::Color& c) {
 struct MeshUniforms {
     GLint model, normalMatrix, viewProjection, lightViewProjection, skinned, joints, extrude;
     GLint baseColor, emissive, lightDirection, lightColor, sky, ground, camera, shadowMap,
-        shadowTexel, shadows, flat, flatColor, exposure;
+        shadowTexel, shadows, flat, flatColor, exposure, shadowOffset;
     void Find(const GlProgram& p) {
         model = p.Uniform("uModel");
         normalMatrix = p.Uniform("uNormalMatrix");
@@ -74,6 +74,7 @@ struct MeshUniforms {
         flat = p.Uniform("uFlat");
         flatColor = p.Uniform("uFlatColor");
         exposure = p.Uniform("uExposure");
+        shadowOffset = p.Uniform("uShadowOffset");
     }
 };
 
@@ -520,7 +521,7 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     glCullFace(GL_BACK);
     gl.mesh.Use();
     glm::vec3 lightColor =
-        light ? Linear(light->GetColor()) * light->Intensity() * 1.35f : glm::vec3(1.2f);
+        light ? Linear(light->GetColor()) * light->Intensity() * 1.7f : glm::vec3(1.2f);
     glm::vec3 skyLinear = Linear(sky);
     glm::vec3 ground = skyLinear * glm::vec3(0.55f, 0.42f, 0.38f);
     glUniformMatrix4fv(gl.u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -534,7 +535,8 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     glUniform3fv(gl.u.camera, 1, glm::value_ptr(eye));
     glUniform1i(gl.u.shadows, shadows ? 1 : 0);
     glUniform1f(gl.u.shadowTexel, 1.0f / kShadowSize);
-    glUniform1f(gl.u.exposure, 1.1f);
+    glUniform1f(gl.u.shadowOffset, 2.5f * 2.0f * radius / kShadowSize);
+    glUniform1f(gl.u.exposure, 1.0f);
     glUniform1f(gl.u.extrude, 0.0f);
     glUniform1i(gl.u.flat, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -16,6 +16,7 @@ uniform mat4 uLightViewProjection;
 uniform bool uSkinned;
 uniform mat4 uJoints[64];
 uniform float uExtrude;
+uniform float uShadowOffset;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
@@ -34,7 +35,8 @@ void main() {
     vWorld = world.xyz;
     vNormal = normal;
     vColor = aColor;
-    vLight = uLightViewProjection * world;
+    // Normal offset: the lookup moves off the surface, which keeps acne off grazing walls.
+    vLight = uLightViewProjection * vec4(world.xyz + normal * uShadowOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -64,7 +66,7 @@ float Shadow(vec3 normal, vec3 toLight) {
     if (!uShadows || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
-    float bias = mix(0.004, 0.0008, clamp(dot(normal, toLight), 0.0, 1.0));
+    float bias = mix(0.002, 0.0005, clamp(dot(normal, toLight), 0.0, 1.0));
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y) {
         for (int x = -1; x <= 1; ++x) {
@@ -97,8 +99,8 @@ void main() {
     float diffuse = smoothstep(0.0, 1.0, clamp((facing + 0.45) / 1.45, 0.0, 1.0));
     float shadow = Shadow(n, toLight);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.35;
-    vec3 light = uLightColor * diffuse * mix(0.45, 1.0, shadow) + ambient * 0.75;
+    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.25;
+    vec3 light = uLightColor * diffuse * mix(0.3, 1.0, shadow) + ambient * 0.5;
     vec3 color = base * occlusion * light + uSky * rim * occlusion * 0.5 + uEmissive;
     color = Filmic(color);
     fragColor = vec4(pow(color, vec3(1.0 / 2.2)), uBaseColor.a);
