@@ -31,6 +31,7 @@
 #include "game/UI/Panels/DropdownMenuPanel.h"
 #include "game/UI/Panels/EquipmentPointerController.h"
 #include "game/UI/Panels/GenderPanel.h"
+#include "game/UI/Panels/LocationUIController.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
@@ -103,6 +104,7 @@ void GameScene::CreateComponents() {
     Create(_topicsController);
     Create(_topicInfoPanel);
     Create(_equipmentPointerController);
+    Create(_locationUIController);
     Create(_profileController);
     Create(_genderPanel);
     Create(_colorPalette);
@@ -122,6 +124,7 @@ void GameScene::WireReferences() {
     _cameraController->Bind({*data, *_gameManager, *_roomsManager});
     _raycastInputController->Bind({*_roomsManager});
     _equipmentPointerController->Bind({*_roomsManager});
+    _locationUIController->Bind({*data, *_roomsManager, *_popUpUniversal});
     _equipmentController->_dataManager = data;
 
     _idleManager->_dataManager = data;
@@ -185,6 +188,7 @@ void GameScene::WireInterface() {
     ui._servicesStarter = _servicesStarter.get();
     ui._cameraController = _cameraController.get();
     ui._equipmentPointerController = _equipmentPointerController.get();
+    ui._locationUIController = _locationUIController.get();
 }
 
 void GameScene::Begin() {

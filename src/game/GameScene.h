@@ -24,6 +24,7 @@ class FlyingCurrencyController;
 class GameManager;
 class GenderPanel;
 class IdleManager;
+class LocationUIController;
 class MainUIController;
 class PopUpUniversal;
 class ProfileController;
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<TopicsController> _topicsController;
     std::unique_ptr<TopicInfoPanel> _topicInfoPanel;
     std::unique_ptr<EquipmentPointerController> _equipmentPointerController;
+    std::unique_ptr<LocationUIController> _locationUIController;
     std::unique_ptr<ProfileController> _profileController;
     std::unique_ptr<GenderPanel> _genderPanel;
     std::unique_ptr<ColorPaletteController> _colorPalette;

@@ -18,6 +18,7 @@
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/EquipmentPointerController.h"
+#include "game/UI/Panels/LocationUIController.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
@@ -38,6 +39,7 @@ void UIController::Awake() {
     SubscribeToTopics();
     SubscribeToVideoEnd();
     SubscribeToScene();
+    SubscribeToLocations();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -70,6 +72,76 @@ void UIController::SubscribeToScene() {
     if (_accountSettingsPanel != nullptr) {
         _accountSettingsPanel->FirstLoginAction.Subscribe(
             [this] { _cameraController->EnableSelectionCamera(); });
+    }
+}
+
+void UIController::SubscribeToLocations() {
+    if (_locationUIController == nullptr) {
+        return;
+    }
+    LocationUIController& locations = *_locationUIController;
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->LocationsPanelOpenAction.Subscribe(
+            [this] { LocationPanelOpenOnClick(); });
+    }
+    locations.RoomSelectAction.Subscribe([this](RoomEnum room) { OnRoomSelected(room); });
+    locations.RoomUnlockAction.Subscribe([this](RoomEnum room) { OnRoomUnlocked(room); });
+    locations.PanelOpenedAction.Subscribe([this] {
+        if (_mainUIController != nullptr) {
+            _mainUIController->ClosePanel();
+        }
+        if (_bottomMenuPanel != nullptr) {
+            _bottomMenuPanel->ClosePanel();
+        }
+    });
+    locations.PanelClosedAction.Subscribe([this] {
+        if (_mainUIController != nullptr) {
+            _mainUIController->OpenPanel();
+        }
+        if (_bottomMenuPanel != nullptr) {
+            _bottomMenuPanel->OpenPanel();
+        }
+    });
+    if (_dataManager != nullptr) {
+        _dataManager->RoomLevelUpdatedAction.Subscribe([this](RoomEnum room, float level) {
+            _locationUIController->UpdateLocationLevel(room, level);
+        });
+    }
+}
+
+void UIController::LocationPanelOpenOnClick() {
+    if (IsRecording()) {
+        _locationUIController->ShowLocationsAccessToaster();
+    } else {
+        _locationUIController->OpenPanel();
+    }
+}
+
+void UIController::OnRoomSelected(RoomEnum /*room*/) {
+    // The new room shows behind the panel; closing it lets the player see it arrive.
+    if (_locationUIController != nullptr && _locationUIController->IsCanvasEnable()) {
+        _locationUIController->ClosePanel();
+    }
+    PrepareCurrentRoom([this] {
+        if (_equipmentPointerController != nullptr && _roomsManager != nullptr &&
+            _equipmentPointerController->IsCanvasEnable()) {
+            _equipmentPointerController->UpdateEquipmentPointers(
+                _roomsManager->GetCurrentRoomItems());
+        }
+    });
+}
+
+void UIController::OnRoomUnlocked(RoomEnum room) {
+    _locationUIController->SelectRoom(room);
+    if (_dataManager != nullptr) {
+        _dataManager->UnlockRoom(room);
+    }
+    if (auto* popUps = PopUpUniversal::Instance()) {
+        std::string picture = "Room_" + EnumName(room);
+        if (const auto* model = _locationUIController->GetLocationModel(room)) {
+            picture = model->LocationData()._openRoomSprite;
+        }
+        popUps->OpenPopUp(PopUpEnum::NewRoomPopUp, {}, {}, 1.0f, picture);
     }
 }
 

@@ -18,6 +18,7 @@ class EquipmentController;
 class EquipmentPointerController;
 class GameManager;
 class IdleManager;
+class LocationUIController;
 class MainUIController;
 class ProfileController;
 class RoomsManager;
@@ -56,6 +57,7 @@ public:
     ServicesStarter* _servicesStarter = nullptr;
     CameraController* _cameraController = nullptr;
     EquipmentPointerController* _equipmentPointerController = nullptr;
+    LocationUIController* _locationUIController = nullptr;
 
 private:
     void SubscribeToRecording();
@@ -65,6 +67,10 @@ private:
     void SubscribeToTopics();
     void SubscribeToVideoEnd();
     void SubscribeToScene();
+    void SubscribeToLocations();
+    void LocationPanelOpenOnClick();
+    void OnRoomSelected(RoomEnum room);
+    void OnRoomUnlocked(RoomEnum room);
 
     void OnRecordStarted();
     void OnRecordPaused();
