@@ -22,6 +22,7 @@
 #include "game/Managers/ServicesStarter.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/Modules/RotationSystem/RotationController.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
@@ -87,6 +88,7 @@ void GameScene::CreateComponents() {
     Create(_equipmentController);
     Create(_cameraController);
     Create(_raycastInputController);
+    Create(_rotationController);
     // The mediator subscribes before the panels, so its reactions come first.
     Create(_uiController);
     Create(_idleManager);
@@ -123,6 +125,7 @@ void GameScene::WireReferences() {
     _roomsManager->Bind({*data});
     _cameraController->Bind({*data, *_gameManager, *_roomsManager});
     _raycastInputController->Bind({*_roomsManager});
+    _rotationController->Bind({_roomsManager.get()});
     _equipmentPointerController->Bind({*_roomsManager});
     _locationUIController->Bind({*data, *_roomsManager, *_popUpUniversal});
     _equipmentController->_dataManager = data;

@@ -32,6 +32,7 @@ class RaycastInputController;
 class RelevanceUIController;
 class RemoteConfigManager;
 class RewardCalculator;
+class RotationController;
 class RoomsManager;
 class ServicesStarter;
 class TopicInfoPanel;
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<EquipmentController> _equipmentController;
     std::unique_ptr<CameraController> _cameraController;
     std::unique_ptr<RaycastInputController> _raycastInputController;
+    std::unique_ptr<RotationController> _rotationController;
     std::unique_ptr<UIController> _uiController;
     std::unique_ptr<IdleManager> _idleManager;
     std::unique_ptr<UpdateCurrency> _updateCurrency;

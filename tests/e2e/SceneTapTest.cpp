@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "e2e/DriverFixture.h"
+#include "engine/log/Log.h"
 #include "game/Controllers/CameraController.h"
 #include "game/Controllers/RaycastInputController.h"
+#include "game/Managers/RoomsManager.h"
 #include "support/TinyGlb.h"
 
 using namespace vc;
@@ -103,4 +105,25 @@ TEST_F(SceneTap, RecordingMovesTheCameraAndTheOverlayAndThePointersFollowTheOver
     EXPECT_FALSE(camera.IsRecPanelShown());
     game->Run("advance 1");
     EXPECT_TRUE(test::Lists(game->State()["Panels"], "EquipmentPointers"));
+}
+
+TEST_F(SceneTap, TheWardrobeKeepsItsFramingAndAMissingFramingKeepsTheCamera) {
+    auto& camera = game->Get<CameraController>();
+    camera.EnableWardrobeZoomInCamera();  // hair and glasses are framed close
+    camera.DisableWardrobeCamera();
+    EXPECT_EQ(camera.CurrentFraming(), "RoomZoomOut");
+    camera.WardrobeOpenedCameraSwitch();
+    EXPECT_EQ(camera.CurrentFraming(), "WardrobeZoomIn");
+    camera.EnableWardrobeZoomOutCamera();
+    camera.DisableWardrobeCamera();
+    camera.WardrobeOpenedCameraSwitch();
+    EXPECT_EQ(camera.CurrentFraming(), "WardrobeZoomOut");
+
+    camera.DisableWardrobeCamera();
+    game->Get<RoomsManager>().SetFramings({});  // the test room has no camera markers either
+    engine::LogCapture log;
+    camera.EnableRoomZoomInCamera();
+    EXPECT_EQ(camera.CurrentFraming(), "RoomZoomOut");
+    EXPECT_TRUE(log.Contains("Camera framing RoomZoomIn missing for room LivingRoom"));
+    game->Run("advance 1");  // the game goes on
 }

@@ -91,6 +91,9 @@ public:
     const std::vector<RoomBucket>& Rooms() const { return _roomsAssetReference; }
     const RoomBucket* FindBucket(RoomEnum room) const;
     void SetItemSettings(const RoomItemSettings& settings) { _itemSettings = settings; }
+    void SetFramings(std::map<std::string, CameraFramingData, std::less<>> framings) {
+        _defaultFramings = std::move(framings);
+    }
     // Loads content/rooms.json; false (logged) when it cannot be read.
     bool LoadRooms(const std::string& path);
     // The framing `name` for the current room: the room's own, else the shared default, else
