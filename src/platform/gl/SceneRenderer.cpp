@@ -140,6 +140,49 @@ void Bounds(const Draw& d, glm::vec3& lo, glm::vec3& hi) {
     }
 }
 
+// A depth texture for the light's view, compared in lookups (hardware 2x2 filtering under the
+// shader's 3x3 taps).
+bool MakeShadowTarget(GLuint& fbo, GLuint& texture) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ok;
+}
+
+// FNV-1a over what decides the still shadows: which meshes, where, and the light's view.
+std::uint64_t ShadowSignature(const std::vector<Draw>& draws, const glm::mat4& light) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            h = (h ^ bytes[i]) * 1099511628211ull;
+        }
+    };
+    mix(&light, sizeof light);
+    for (const Draw& d : draws) {
+        if (d.joints.empty() && d.renderer->CastShadows()) {
+            const engine::Mesh* mesh = d.renderer->GetMesh().get();
+            mix(&mesh, sizeof mesh);
+            mix(&d.model, sizeof d.model);
+        }
+    }
+    return h;
+}
+
 }  // namespace
 
 struct SceneRenderer::GpuMesh {
@@ -169,6 +212,11 @@ struct SceneRenderer::Gl {
     std::size_t quadBytes = 0;
     GLuint shadowFbo = 0;
     GLuint shadowTexture = 0;
+    // The still part of the room's shadows, drawn again only when it changes; moving casters
+    // (skinned characters) are added on a copy each frame.
+    GLuint staticShadowFbo = 0;
+    GLuint staticShadowTexture = 0;
+    std::uint64_t staticShadowSignature = 0;
     GLuint fbo = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
@@ -183,6 +231,8 @@ struct SceneRenderer::Gl {
         glDeleteRenderbuffers(1, &depthBuffer);
         glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &staticShadowFbo);
+        glDeleteTextures(1, &staticShadowTexture);
         glDeleteBuffers(1, &quadVbo);
         glDeleteVertexArrays(1, &quadVao);
         glDeleteVertexArrays(1, &emptyVao);
@@ -263,24 +313,8 @@ bool SceneRenderer::Initialize() {
                           reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
     glBindVertexArray(0);
 
-    glGenTextures(1, &gl->shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, gl->shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &gl->shadowFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, gl->shadowFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, gl->shadowTexture,
-                           0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    bool shadowOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    bool shadowOk = MakeShadowTarget(gl->shadowFbo, gl->shadowTexture) &&
+                    MakeShadowTarget(gl->staticShadowFbo, gl->staticShadowTexture);
     if (!shadowOk) {
         engine::Log::Error("Renderer: no shadow map framebuffer; the 3D pass is off");
         return false;
@@ -390,10 +424,13 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
         light ? light->Direction() : glm::normalize(glm::vec3(-0.4f, -1.0f, -0.6f));
     glm::vec3 lo(1e9f);
     glm::vec3 hi(-1e9f);
+    bool any = false;
     for (const Draw& d : draws) {
-        Bounds(d, lo, hi);
+        if (d.joints.empty()) {  // the room, not who walks in it: the light's box stays put
+            Bounds(d, lo, hi);
+            any = true;
+        }
     }
-    bool any = !draws.empty();
     glm::vec3 centre = any ? (lo + hi) * 0.5f : glm::vec3(0.0f);
     float radius = any ? std::max(0.5f, glm::length(hi - lo) * 0.5f) : 1.0f;
     glm::vec3 up = std::abs(lightDirection.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -439,21 +476,42 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    GLuint shadowMap = gl.staticShadowTexture;
     if (shadows) {
-        glBindFramebuffer(GL_FRAMEBUFFER, gl.shadowFbo);
-        glViewport(0, 0, kShadowSize, kShadowSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.0f);
-        gl.shadow.Use();
-        glUniformMatrix4fv(gl.shadowViewProjection, 1, GL_FALSE,
-                           glm::value_ptr(lightViewProjection));
-        for (const Draw& d : draws) {
-            if (d.renderer->CastShadows()) {
-                drawMesh(d, gl.shadowModel, gl.shadowSkinned, gl.shadowJoints, false, false);
+        auto casters = [&](GLuint fbo, bool still, bool clear) {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glViewport(0, 0, kShadowSize, kShadowSize);
+            if (clear) {
+                glClear(GL_DEPTH_BUFFER_BIT);
             }
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.5f, 2.0f);
+            gl.shadow.Use();
+            glUniformMatrix4fv(gl.shadowViewProjection, 1, GL_FALSE,
+                               glm::value_ptr(lightViewProjection));
+            for (const Draw& d : draws) {
+                if (d.renderer->CastShadows() && d.joints.empty() == still) {
+                    drawMesh(d, gl.shadowModel, gl.shadowSkinned, gl.shadowJoints, false, false);
+                }
+            }
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        };
+        std::uint64_t signature = ShadowSignature(draws, lightViewProjection);
+        if (signature != gl.staticShadowSignature) {
+            casters(gl.staticShadowFbo, true, true);
+            gl.staticShadowSignature = signature;
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        bool moving = std::any_of(draws.begin(), draws.end(), [](const Draw& d) {
+            return !d.joints.empty() && d.renderer->CastShadows();
+        });
+        if (moving) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.staticShadowFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.shadowFbo);
+            glBlitFramebuffer(0, 0, kShadowSize, kShadowSize, 0, 0, kShadowSize, kShadowSize,
+                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            casters(gl.shadowFbo, false, false);
+            shadowMap = gl.shadowTexture;
+        }
     }
 
     // 2. Background, then the lit meshes.
@@ -540,7 +598,7 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     glUniform1f(gl.u.extrude, 0.0f);
     glUniform1i(gl.u.flat, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gl.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
     glUniform1i(gl.u.shadowMap, 0);
     // Glass and other see-through parts go after the solid ones.
     std::stable_partition(draws.begin(), draws.end(),

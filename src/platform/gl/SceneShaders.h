@@ -12,15 +12,12 @@ layout(location = 4) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 uniform bool uSkinned;
 uniform mat4 uJoints[64];
 uniform float uExtrude;
-uniform float uShadowOffset;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
-out vec4 vLight;
 void main() {
     mat4 model = uModel;
     mat3 normalMatrix = uNormalMatrix;
@@ -35,8 +32,6 @@ void main() {
     vWorld = world.xyz;
     vNormal = normal;
     vColor = aColor;
-    // Normal offset: the lookup moves off the surface, which keeps acne off grazing walls.
-    vLight = uLightViewProjection * vec4(world.xyz + normal * uShadowOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -45,7 +40,8 @@ inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
-in vec4 vLight;
+uniform mat4 uLightViewProjection;
+uniform float uShadowOffset;
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
 uniform vec3 uLightDirection;
@@ -62,7 +58,9 @@ uniform float uExposure;
 out vec4 fragColor;
 
 float Shadow(vec3 normal, vec3 toLight) {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    // Normal offset: the lookup moves off the surface, which keeps acne off grazing walls.
+    vec4 light = uLightViewProjection * vec4(vWorld + normal * uShadowOffset, 1.0);
+    vec3 p = light.xyz / light.w * 0.5 + 0.5;
     if (!uShadows || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
