@@ -7,7 +7,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
     libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-noto-color-emoji libstb-dev
     libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
-    libspdlog-dev libfmt-dev libcli11-dev
+    libspdlog-dev libfmt-dev libcli11-dev libtinygltf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libnotify-dev xdg-utils
     libgl1-mesa-dri libegl-mesa0 xvfb python3 clang-format clang-tidy

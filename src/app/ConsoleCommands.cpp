@@ -166,6 +166,13 @@ std::string ConsoleCommands::Driver(const std::string& line) {
         case K::Drag:
             return ui != nullptr ? Outcome(ui->Drag(command->path, command->dx, command->dy))
                                  : "no interface";
+        case K::TapScene:
+            if (ui == nullptr) {
+                return "no interface";
+            }
+            ui->PointerDown({command->dx, command->dy});
+            ui->PointerUp({command->dx, command->dy});
+            return "tapped the scene";
     }
     return "ok";
 }

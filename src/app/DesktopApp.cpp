@@ -19,6 +19,7 @@
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/assets/Theme.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/RedrawTracker.h"
@@ -63,32 +64,42 @@ std::unique_ptr<platform::Display> OpenDisplay(const AppOptions& options, const 
     return result;
 }
 
-void DrawFrame(platform::Display& display, engine::UITree& ui, engine::DrawList& list,
-               const Look& look) {
+void DrawFrame(platform::Display& display, engine::UITree& ui, const engine::World* world,
+               engine::DrawList& list, const Look& look) {
     ui.RunLayout();
     ui.BuildDrawList(list);
     display.BeginFrame(look.theme.GetColor("letterbox"), look.theme.GetColor("background_top"));
+    if (world != nullptr) {
+        display.RenderWorld(*world);
+    }
     display.Render(list);
 }
 
 // Draws and presents the frame unless it would show exactly what is on screen already: an
-// idle screen costs no rendering at all, and a frame repaints only the part that changed.
-void DrawChangedFrame(platform::Display& display, engine::UITree& ui, engine::DrawList& list,
-                      const Look& look, engine::RedrawTracker& redraw) {
+// idle screen costs no rendering at all. Without a room on screen a frame repaints only the
+// part of the interface that changed; a repaint cannot keep the room's pixels under a changed
+// part, so with a room every drawn frame is whole.
+void DrawChangedFrame(platform::Display& display, engine::UITree& ui, const engine::World* world,
+                      engine::DrawList& list, const Look& look, engine::RedrawTracker& redraw) {
     ui.RunLayout();
     ui.BuildDrawList(list);
     int width = display.GetWindow().DrawableWidth();
     int height = display.GetWindow().DrawableHeight();
-    if (!redraw.NeedsDraw(list, width, height)) {
+    const bool hasWorld = world != nullptr && world->MainCamera() != nullptr;
+    const std::uint64_t worldVersion = hasWorld ? world->Version() : 0;
+    if (!redraw.NeedsDraw(list, width, height, worldVersion)) {
         return;
     }
-    if (redraw.NeedsWholeFrame(width, height)) {
+    if (hasWorld || redraw.NeedsWholeFrame(width, height, worldVersion)) {
         display.Renderer().Invalidate();
     }
     display.BeginFrame(look.theme.GetColor("letterbox"), look.theme.GetColor("background_top"));
+    if (hasWorld) {
+        display.RenderWorld(*world);
+    }
     display.Render(list);
     display.Present();
-    redraw.Drawn(list, width, height);
+    redraw.Drawn(list, width, height, worldVersion);
     if (display.Stats().incomplete) {
         redraw.Invalidate();  // a glyph missed the atlas: the next frame draws it
     }
@@ -114,6 +125,7 @@ public:
     DevOverlay& Overlay() const { return *_overlay; }
     DevConsole& Console() const { return *_console; }
     int TargetFrameRate() const { return _services->Context().options.targetFrameRate; }
+    const engine::World* World() const { return _services->Context().world; }
 
     // False when the game asked to quit.
     bool HandleAppRequests() {
@@ -267,7 +279,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
 
         session.Scene().Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
         session.Overlay().Frame(dt);
-        DrawChangedFrame(*display, ui, list, look, redraw);
+        DrawChangedFrame(*display, ui, session.World(), list, look, redraw);
         if (first) {
             first = false;
             auto ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - windowStart);
@@ -311,7 +323,8 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     engine::DrawList list;
     // Two frames: the first fills the glyph cache.
     for (int i = 0; i < 2; ++i) {
-        DrawFrame(*display, *driver.Services().Context().ui, list, look);
+        DrawFrame(*display, *driver.Services().Context().ui, driver.Services().Context().world,
+                  list, look);
         if (i == 1 && !display->SaveScreenshot(options.screenshotFile)) {
             std::cerr << "viewcount: cannot write " << options.screenshotFile << "\n";
             return 1;

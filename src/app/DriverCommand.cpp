@@ -119,6 +119,19 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         cmd.dy = static_cast<float>(dy);
         return cmd;
     }
+    if (verb == "tapscene") {
+        // A finger at a point of the screen (reference units, origin bottom-left).
+        double x = 0.0;
+        double y = 0.0;
+        if (!ParseNumber(NextWord(rest), x) || !ParseNumber(NextWord(rest), y) || !rest.empty()) {
+            error = "tapscene takes two numbers, x and y in reference units";
+            return std::nullopt;
+        }
+        cmd.kind = Kind::TapScene;
+        cmd.dx = static_cast<float>(x);
+        cmd.dy = static_cast<float>(y);
+        return cmd;
+    }
     error = "unknown command '" + std::string(verb) + "'";
     return std::nullopt;
 }

@@ -13,13 +13,13 @@ struct DriverCommand {
     static constexpr double kMaxAwaySeconds = 3155760000.0;
     static constexpr double kMaxDrag = 100000.0;
 
-    enum class Kind { Advance, Away, Restart, State, Quit, Tap, Type, Drag, Comment };
+    enum class Kind { Advance, Away, Restart, State, Quit, Tap, Type, Drag, TapScene, Comment };
     Kind kind = Kind::Comment;
     double seconds = 0.0;  // advance, away, restart (time away before the new start)
     std::string path;      // tap, type, drag
     std::string text;      // type
-    float dx = 0.0f;       // drag
-    float dy = 0.0f;
+    float dx = 0.0f;       // drag; tapscene: the point's x
+    float dy = 0.0f;       // tapscene: the point's y
 
     // Parses a line; nullopt with `error` set for a malformed one. Blank lines and lines
     // starting with '#' are comments.

@@ -7,6 +7,7 @@
 #include "app/AppControl.h"
 #include "app/StorageChange.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ModelLibrary.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/assets/Theme.h"
 #include "engine/audio/AudioSynth.h"
@@ -19,6 +20,8 @@
 #include "engine/routines/RoutineRunner.h"
 #include "engine/services/LinkSettings.h"
 #include "engine/services/MemoryClipboard.h"
+
+#include "engine/scene/World.h"
 #include "engine/services/NullAdsService.h"
 #include "engine/services/NullHapticsService.h"
 #include "engine/services/OfflineRemoteConfigService.h"
@@ -51,6 +54,8 @@ struct EngineServices::Owned {
     engine::TweenManager tweens;
     engine::UITree ui;
     engine::AssetLoader assets;
+    std::unique_ptr<engine::ModelLibrary> models;
+    engine::World world;
     engine::SpriteRegistry sprites;
     engine::Theme theme;
     std::unique_ptr<engine::RemoteConfigService> remoteConfig;
@@ -187,6 +192,10 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.audio = o.audio.get();
     _context.ads = o.ads.get();
     _context.assets = &o.assets;
+    o.models = std::make_unique<engine::ModelLibrary>(
+        o.assets, options.modelsRoot.empty() ? std::string(VC_CONTENT_DIR) : options.modelsRoot);
+    _context.models = o.models.get();
+    _context.world = &o.world;
     _context.haptics = o.haptics.get();
     _context.notifications = o.notifications.get();
     _context.saves = o.saves.get();

@@ -33,6 +33,7 @@ struct ServicesOptions {
     bool deviceAudio = false;        // true: SDL2_mixer sound and gamepad rumble; false: neither
     bool desktop = false;            // true: the system clipboard and browser; false: the run's own
     std::vector<std::string> links;  // NAME=URL, over content/links.json
+    std::string modelsRoot;          // where model addresses resolve; empty: the content folder
 };
 
 // Owns the engine services one run of the scene uses and exposes them as an EngineContext.

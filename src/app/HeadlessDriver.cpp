@@ -183,6 +183,12 @@ std::string HeadlessDriver::RunCommand(const DriverCommand& command, bool& quit)
                            std::string(engine::ToString(result.result)) +
                                (result.detail.empty() ? "" : " (" + result.detail + ")"));
         }
+        case K::TapScene: {
+            ui->PointerDown({command.dx, command.dy});
+            ui->PointerUp({command.dx, command.dy});
+            _scene->Step(kFrameDelta);
+            return {};
+        }
     }
     return {};
 }

@@ -1,15 +1,20 @@
 #include "app/StateReport.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/EngineContext.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/RaycastInputController.h"
 #include "game/Enums/EnumInfo.h"
 #include "game/GameScene.h"
 #include "game/Managers/DataManager.h"
+#include "game/Managers/RoomsManager.h"
 #include "game/Modules/PopUpSystem/PopUpBucket.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/UI/Panels/BaseUIPanel.h"
@@ -86,6 +91,34 @@ nlohmann::json PopUps(PopUpUniversal& popUps) {
 
 }  // namespace
 
+// The current room's items as a finger sees them: where on the screen, which stage, selected.
+nlohmann::json RoomItems(const GameScene& scene) {
+    nlohmann::json list = nlohmann::json::array();
+    const auto* rooms = scene.Get<RoomsManager>();
+    const auto* input = scene.Get<RaycastInputController>();
+    if (rooms == nullptr || rooms->CurrentRoomModel() == nullptr) {
+        return list;
+    }
+    for (const RoomItem* item : rooms->CurrentRoomModel()->RoomItems()) {
+        nlohmann::json entry = {
+            {"item", EnumName(item->GetEquipmentEnum())},
+            {"path", item->Anchor().Path()},
+            {"stage", item->CurrentIndex()},
+            {"box", item->BoxItem() != nullptr && item->BoxItem()->ActiveSelf()},
+            {"selected", input != nullptr && input->SelectedItem() != nullptr &&
+                             input->SelectedItem() == item->ItemTrigger()}};
+        if (const engine::Camera* camera = rooms->MainCamera()) {
+            glm::vec3 screen = camera->WorldToScreen(item->TapPoint());
+            entry["screen"] = {std::round(screen.x * 10.0f) / 10.0f,
+                               std::round(screen.y * 10.0f) / 10.0f};
+            entry["visible"] = screen.z > 0.0f && screen.x >= 0.0f && screen.x <= 1080.0f &&
+                               screen.y >= 0.0f && screen.y <= 1920.0f;
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
 std::string StateReport::Build(const GameScene& scene) {
     nlohmann::json state = nlohmann::json::object();
     if (const auto* data = scene.Get<DataManager>()) {
@@ -112,6 +145,7 @@ std::string StateReport::Build(const GameScene& scene) {
         CollectButtons(*ui, ui->Root(), buttons);
         state["Buttons"] = buttons;
     }
+    state["RoomItems"] = RoomItems(scene);
     // Texts are valid UTF-8 where they are set; replacing here keeps one stray byte from
     // costing the whole report.
     return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -3,13 +3,16 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/events/MainThreadQueue.h"
 #include "engine/routines/RoutineRunner.h"
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/CameraController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/CrossPromotionUIController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
+#include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AudioManager.h"
@@ -23,6 +26,7 @@
 #include "game/Managers/VibrationManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/Modules/RotationSystem/RotationController.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
@@ -30,7 +34,9 @@
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/DropdownMenuPanel.h"
+#include "game/UI/Panels/EquipmentPointerController.h"
 #include "game/UI/Panels/GenderPanel.h"
+#include "game/UI/Panels/LocationUIController.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/PrivacyPolicyPanel.h"
 #include "game/UI/Panels/ProfileController.h"
@@ -86,6 +92,9 @@ void GameScene::CreateComponents() {
     Create(_rewardCalculator);
     Create(_roomsManager);
     Create(_equipmentController);
+    Create(_cameraController);
+    Create(_raycastInputController);
+    Create(_rotationController);
     // The mediator subscribes before the panels, so its reactions come first.
     Create(_uiController);
     Create(_idleManager);
@@ -102,6 +111,8 @@ void GameScene::CreateComponents() {
     Create(_currencyPanel);
     Create(_topicsController);
     Create(_topicInfoPanel);
+    Create(_equipmentPointerController);
+    Create(_locationUIController);
     Create(_profileController);
     Create(_genderPanel);
     Create(_colorPalette);
@@ -121,6 +132,12 @@ void GameScene::WireReferences() {
     _gameManager->Bind({.videoProgress = *_videoProgressManager});
     _servicesStarter->Bind({.remoteConfig = *_remoteConfigManager});
     _rewardCalculator->Bind({.idle = *_idleManager});
+    _roomsManager->Bind({data});
+    _cameraController->Bind({data, *_gameManager, *_roomsManager});
+    _raycastInputController->Bind({*_roomsManager});
+    _rotationController->Bind({_roomsManager.get()});
+    _equipmentPointerController->Bind({*_roomsManager});
+    _locationUIController->Bind({data, *_roomsManager, *_popUpUniversal});
     _equipmentController->Bind({.data = data});
 
     _idleManager->Bind({.data = data,
@@ -184,7 +201,10 @@ void GameScene::WireInterface() {
                          .data = data,
                          .idle = *_idleManager,
                          .servicesStarter = *_servicesStarter,
-                         .pushNotificationManager = *_pushNotificationManager});
+                         .pushNotificationManager = *_pushNotificationManager,
+                         .camera = *_cameraController,
+                         .equipmentPointer = *_equipmentPointerController,
+                         .locations = *_locationUIController});
 }
 
 void GameScene::Begin() {
@@ -228,6 +248,9 @@ void GameScene::Step(float unscaledDelta) {
     }
     if (e.ui != nullptr) {
         e.ui->Update(e.clock->UnscaledDeltaTime());
+    }
+    if (e.world != nullptr) {
+        e.world->Update(e.clock->DeltaTime());
     }
     for (engine::Component* c : _components) {
         c->LateUpdate();

@@ -118,7 +118,7 @@ TEST(RateUs, AStoreAddressThatIsNotHttpKeepsItAway) {
     for (const char* link :
          {"RateUs=", "RateUs=ftp://store.example.com/app", "RateUs=javascript:alert(1)"}) {
         SCOPED_TRACE(link);
-        DriverFixture game({link});
+        DriverFixture game({.links = {link}});
         ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
         ASSERT_NO_FATAL_FAILURE(RecordUntil(game, 5));
         EXPECT_FALSE(game.HasPanel("RateUs"));
@@ -156,7 +156,7 @@ TEST(PrivacyGate, DecliningQuitsAndTheQuestionComesBack) {
 }
 
 TEST(PrivacyGate, NoPolicyAddressHidesItsLinkButNotTheGate) {
-    DriverFixture game({"PrivacyPolicy=file:///etc/passwd"});
+    DriverFixture game({.links = {"PrivacyPolicy=file:///etc/passwd"}});
     EXPECT_TRUE(game.Get<PrivacyPolicyPanel>().IsShown());
     EXPECT_FALSE(Lists(game.State()["Buttons"], "PrivacyPolicy/Card/Open"));
     EXPECT_TRUE(Lists(game.State()["Buttons"], "PrivacyPolicy/Card/Accept"));
@@ -180,14 +180,15 @@ TEST(CrossPromotion, IconsTakeTurnsAndThePressOpensTheOneShown) {
 }
 
 TEST(CrossPromotion, AppsWithoutAnHttpAddressAreLeftOut) {
-    DriverFixture onlyOne({"CrossPromo_Kestra=", "CrossPromo_All=mailto:team@example.com"});
+    DriverFixture onlyOne(
+        {.links = {"CrossPromo_Kestra=", "CrossPromo_All=mailto:team@example.com"}});
     ASSERT_NO_FATAL_FAILURE(onlyOne.SetUpAccount());
     ASSERT_TRUE(onlyOne.Get<CrossPromotionUIController>().IsShown());
     ASSERT_NO_FATAL_FAILURE(onlyOne.Tap("MainScreen/CrossPromotion/Button"));
     ASSERT_EQ(Opened(onlyOne).size(), 1u);
     EXPECT_NE(Opened(onlyOne)[0].find("com.lumo.game"), std::string::npos);
 
-    DriverFixture none({"CrossPromo_Kestra=", "CrossPromo_Lumo=", "CrossPromo_All="});
+    DriverFixture none({.links = {"CrossPromo_Kestra=", "CrossPromo_Lumo=", "CrossPromo_All="}});
     ASSERT_NO_FATAL_FAILURE(none.SetUpAccount());
     EXPECT_FALSE(none.Get<CrossPromotionUIController>().IsShown());
     EXPECT_FALSE(Lists(none.State()["Buttons"], "MainScreen/CrossPromotion/Button"));

@@ -23,21 +23,17 @@ std::filesystem::path FreshDir() {
 }
 }  // namespace
 
-DriverFixture::DriverFixture() : DriverFixture(std::vector<std::string>{}) {}
+DriverFixture::DriverFixture() : DriverFixture(Options{}) {}
 
-DriverFixture::DriverFixture(const std::vector<std::string>& links)
-    : DriverFixture(std::string(), links) {}
-
-DriverFixture::DriverFixture(const std::string& remoteConfigUrl,
-                             const std::vector<std::string>& links)
-    : _dataDir(FreshDir()) {
+DriverFixture::DriverFixture(const Options& fixture) : _dataDir(FreshDir()) {
     // Amounts are compared as texts: the same number format on every machine.
     ::setenv("LC_ALL", "C", 1);
     app::ServicesOptions options;
     options.dataDir = _dataDir.string();
     options.seed = 7;
-    options.remoteConfigUrl = remoteConfigUrl;
-    options.links = links;
+    options.remoteConfigUrl = fixture.remoteConfigUrl;
+    options.links = fixture.links;
+    options.modelsRoot = fixture.modelsRoot.string();
     _driver = std::make_unique<app::HeadlessDriver>(options);
     _driver->Boot();
 }

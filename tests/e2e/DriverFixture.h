@@ -36,10 +36,13 @@ inline bool Lists(const nlohmann::json& list, std::string_view item) {
 class DriverFixture {
 public:
     DriverFixture();
-    // With web addresses set as on the command line (NAME=URL).
-    explicit DriverFixture(const std::vector<std::string>& links);
-    // With a remote balance source (http://, https:// or file://) and web addresses.
-    DriverFixture(const std::string& remoteConfigUrl, const std::vector<std::string>& links);
+    // What a test sets differently from the shipped game.
+    struct Options {
+        std::string remoteConfigUrl{};       // a balance source: http://, https:// or file://
+        std::vector<std::string> links{};    // web addresses as on the command line (NAME=URL)
+        std::filesystem::path modelsRoot{};  // where model addresses resolve; empty: the content
+    };
+    explicit DriverFixture(const Options& options);
     ~DriverFixture();
 
     app::HeadlessDriver& Driver() { return *_driver; }

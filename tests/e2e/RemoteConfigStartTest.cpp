@@ -48,7 +48,7 @@ private:
 TEST(RemoteConfigStart, TheFirstSessionRunsTheSameWhateverTheSourceTakes) {
     SlowSource source(R"({"progressBalance": {"videoRewardPower": 3, "idleBaseIncome": 7}})");
     ASSERT_TRUE(source.Made());
-    DriverFixture game(source.Url(), {});
+    DriverFixture game({.remoteConfigUrl = source.Url()});
     for (const std::string& line : DriverFixture::SetUpAccountScript("Cozy Corner")) {
         ASSERT_NO_FATAL_FAILURE(game.Do(line));
     }

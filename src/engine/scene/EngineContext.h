@@ -18,6 +18,8 @@ class NotificationService;
 class HapticsService;
 class AnalyticsService;
 class AssetLoader;
+class ModelLibrary;
+class World;
 class Culture;
 class ApplicationService;
 class ClipboardService;
@@ -59,6 +61,9 @@ struct EngineContext {
     ClipboardService* clipboard = nullptr;
     const LinkSettings* links = nullptr;
     SaveTransfer* saves = nullptr;
+
+    ModelLibrary* models = nullptr;
+    World* world = nullptr;  // the 3D scene
     EngineOptions options;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/CameraController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
@@ -17,6 +18,8 @@
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
+#include "game/UI/Panels/EquipmentPointerController.h"
+#include "game/UI/Panels/LocationUIController.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/RateUsUIController.h"
@@ -49,6 +52,9 @@ void UIController::Bind(const Refs& refs) {
     _idleManager = &refs.idle;
     _servicesStarter = &refs.servicesStarter;
     _pushNotificationManager = &refs.pushNotificationManager;
+    _cameraController = &refs.camera;
+    _equipmentPointerController = &refs.equipmentPointer;
+    _locationUIController = &refs.locations;
 }
 
 void UIController::Awake() {
@@ -60,6 +66,8 @@ void UIController::Awake() {
     SubscribeToTopics();
     SubscribeToVideoEnd();
     SubscribeToDeviceServices();
+    SubscribeToScene();
+    SubscribeToLocations();
     _subs.Add(RemoteConfigManager::RemoteConfigReadyAction, [this] { OnConfigReady(); });
 }
 
@@ -68,6 +76,98 @@ void UIController::SubscribeToRecording() {
     _subs.Add(_gameManager->ContinueRecordAction, [this] { OnRecordContinue(); });
     _subs.Add(_gameManager->FinishRecordAction, [this] { OnRecordFinished(); });
     _subs.Add(_gameManager->StartRecordAction, [this] { OnRecordStarted(); });
+}
+
+void UIController::SubscribeToScene() {
+    if (_cameraController == nullptr) {
+        return;
+    }
+    _subs.Add(_cameraController->CameraRoomZoomOutAction, [this] {
+        if (_equipmentPointerController != nullptr && _roomsManager != nullptr) {
+            _equipmentPointerController->OpenPanel();
+            _equipmentPointerController->UpdateEquipmentPointers(
+                _roomsManager->GetCurrentRoomItems());
+        }
+    });
+    _subs.Add(_cameraController->CameraRoomZoomOutExitAction, [this] {
+        if (_equipmentPointerController != nullptr) {
+            _equipmentPointerController->ClosePanel();
+        }
+    });
+    if (_accountSettingsPanel != nullptr) {
+        _subs.Add(_accountSettingsPanel->FirstLoginAction,
+                  [this] { _cameraController->EnableSelectionCamera(); });
+    }
+}
+
+void UIController::SubscribeToLocations() {
+    if (_locationUIController == nullptr) {
+        return;
+    }
+    LocationUIController& locations = *_locationUIController;
+    if (_bottomMenuPanel != nullptr) {
+        _subs.Add(_bottomMenuPanel->LocationsPanelOpenAction,
+                  [this] { LocationPanelOpenOnClick(); });
+    }
+    _subs.Add(locations.RoomSelectAction, [this](RoomEnum room) { OnRoomSelected(room); });
+    _subs.Add(locations.RoomUnlockAction, [this](RoomEnum room) { OnRoomUnlocked(room); });
+    _subs.Add(locations.PanelOpenedAction, [this] {
+        if (_mainUIController != nullptr) {
+            _mainUIController->ClosePanel();
+        }
+        if (_bottomMenuPanel != nullptr) {
+            _bottomMenuPanel->ClosePanel();
+        }
+    });
+    _subs.Add(locations.PanelClosedAction, [this] {
+        if (_mainUIController != nullptr) {
+            _mainUIController->OpenPanel();
+        }
+        if (_bottomMenuPanel != nullptr) {
+            _bottomMenuPanel->OpenPanel();
+        }
+    });
+    if (_dataManager != nullptr) {
+        _subs.Add(_dataManager->RoomLevelUpdatedAction, [this](RoomEnum room, float level) {
+            _locationUIController->UpdateLocationLevel(room, level);
+        });
+    }
+}
+
+void UIController::LocationPanelOpenOnClick() {
+    if (IsRecording()) {
+        _locationUIController->ShowLocationsAccessToaster();
+    } else {
+        _locationUIController->OpenPanel();
+    }
+}
+
+void UIController::OnRoomSelected(RoomEnum /*room*/) {
+    // The new room shows behind the panel; closing it lets the player see it arrive.
+    if (_locationUIController != nullptr && _locationUIController->IsCanvasEnable()) {
+        _locationUIController->ClosePanel();
+    }
+    PrepareCurrentRoom([this] {
+        if (_equipmentPointerController != nullptr && _roomsManager != nullptr &&
+            _equipmentPointerController->IsCanvasEnable()) {
+            _equipmentPointerController->UpdateEquipmentPointers(
+                _roomsManager->GetCurrentRoomItems());
+        }
+    });
+}
+
+void UIController::OnRoomUnlocked(RoomEnum room) {
+    _locationUIController->SelectRoom(room);
+    if (_dataManager != nullptr) {
+        _dataManager->UnlockRoom(room);
+    }
+    if (auto* popUps = PopUpUniversal::Instance()) {
+        std::string picture = "Room_" + EnumName(room);
+        if (const auto* model = _locationUIController->GetLocationModel(room)) {
+            picture = model->LocationData()._openRoomSprite;
+        }
+        popUps->OpenPopUp(PopUpEnum::NewRoomPopUp, {}, {}, 1.0f, picture);
+    }
 }
 
 void UIController::SubscribeToPlayerState() {
@@ -196,6 +296,9 @@ void UIController::PrepareCurrentRoom(std::function<void()> done) {
 
 void UIController::PrepareVideoRecording() {
     _videoProgressManager->PrepareRecording();
+    if (!IsRecording()) {
+        _cameraController->EnableRoomZoomOutCamera();
+    }
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);
     }

@@ -11,11 +11,14 @@ namespace vc {
 
 class AccountSettingsPanel;
 class BottomMenuPanel;
+class CameraController;
 class CurrencyPanel;
 class DataManager;
 class EquipmentController;
+class EquipmentPointerController;
 class GameManager;
 class IdleManager;
+class LocationUIController;
 class MainUIController;
 class ProfileController;
 class PushNotificationManager;
@@ -51,6 +54,9 @@ public:
         IdleManager& idle;
         ServicesStarter& servicesStarter;
         PushNotificationManager& pushNotificationManager;
+        CameraController& camera;
+        EquipmentPointerController& equipmentPointer;
+        LocationUIController& locations;
     };
     // Once, before Awake.
     void Bind(const Refs& refs);
@@ -68,6 +74,11 @@ private:
     void SubscribeToAccount();
     void SubscribeToTopics();
     void SubscribeToVideoEnd();
+    void SubscribeToScene();
+    void SubscribeToLocations();
+    void LocationPanelOpenOnClick();
+    void OnRoomSelected(RoomEnum room);
+    void OnRoomUnlocked(RoomEnum room);
 
     void OnRecordStarted();
     void OnRecordPaused();
@@ -110,6 +121,9 @@ private:
     IdleManager* _idleManager = nullptr;
     ServicesStarter* _servicesStarter = nullptr;
     PushNotificationManager* _pushNotificationManager = nullptr;
+    CameraController* _cameraController = nullptr;
+    EquipmentPointerController* _equipmentPointerController = nullptr;
+    LocationUIController* _locationUIController = nullptr;
     engine::Subscriptions _subs;
 };
 

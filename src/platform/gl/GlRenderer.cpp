@@ -236,6 +236,7 @@ void GlRenderer::BeginFrame(int framebufferWidth, int framebufferHeight,
     _cache.ResetStats();
     _stats = RenderStats{};
     _passes = 0;
+    _layerDrawn = false;
     if (!(letterbox == _letterbox) || !(canvas == _canvasColor)) {
         _repaint.Invalidate();
     }
@@ -287,7 +288,9 @@ void GlRenderer::Render(const engine::DrawList& list) {
     if (++_passes == 1) {
         bool keep = _partial && _gl->target.Usable();
         _area = keep ? _repaint.Next(list, _tessellator.CommandBounds(), full) : full;
-        Clear(_area);
+        if (!_layerDrawn) {
+            Clear(_area);
+        }
     } else {
         // Several lists a frame: what each changed is not tracked, so frames are drawn whole.
         _partial = false;
@@ -299,6 +302,19 @@ void GlRenderer::Render(const engine::DrawList& list) {
     if (!_area.Empty()) {
         Draw();
     }
+}
+
+void GlRenderer::BeginLayer() {
+    _repaint.Invalidate();
+    if (!_gl) {
+        return;
+    }
+    Clear(PixelRect{0, 0, _width, _height});
+    _layerDrawn = true;
+}
+
+unsigned GlRenderer::CanvasFramebuffer() const {
+    return _gl && _gl->target.Usable() ? _gl->target.Framebuffer() : 0;
 }
 
 void GlRenderer::CopyToWindow() {

@@ -52,6 +52,11 @@ public:
     // The frame's first list clears and repaints what changed; a later one in the same frame is
     // drawn over it (and frames are drawn whole from then on, as their changes are not tracked).
     void Render(const engine::DrawList& list);
+    // A layer (the 3D world) is drawn under the interface this frame, after BeginFrame: the
+    // frame is cleared whole now, and the first list then draws over the layer.
+    void BeginLayer();
+    // Where this frame is drawn: the canvas's framebuffer, or 0 (the window's).
+    unsigned CanvasFramebuffer() const;
     // Copies the frame to the window's back buffer (before presenting it).
     void CopyToWindow();
     // The next frame is drawn whole (expose, resize, another layer drawn under the UI).
@@ -81,6 +86,7 @@ private:
     RepaintArea _repaint;
     bool _partial = true;
     int _passes = 0;
+    bool _layerDrawn = false;
     PixelRect _area;
     engine::Color _letterbox;
     engine::Color _canvasColor;

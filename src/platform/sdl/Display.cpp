@@ -28,10 +28,14 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options,
         }
         return nullptr;
     }
+    // Without the 3D pass the interface still works; the world is just not drawn.
+    display->_sceneRenderer = std::make_unique<SceneRenderer>();
+    display->_sceneRenderer->Initialize();
     return display;
 }
 
 Display::~Display() {
+    _sceneRenderer.reset();
     _renderer.reset();  // before the window takes the GL context with it
 }
 
@@ -41,6 +45,12 @@ void Display::BeginFrame(const engine::Color& letterbox, const engine::Color& ca
 
 void Display::Render(const engine::DrawList& list) {
     _renderer->Render(list);
+}
+
+void Display::RenderWorld(const engine::World& world) {
+    _renderer->BeginLayer();
+    _sceneRenderer->Render(world, _renderer->Tessellator().CanvasRect(),
+                           _renderer->CanvasFramebuffer());
 }
 
 bool Display::SaveScreenshot(const std::string& path) {

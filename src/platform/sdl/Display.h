@@ -9,6 +9,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/TextMeasurer.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/gl/SceneRenderer.h"
 #include "platform/sdl/InputEvent.h"
 #include "platform/sdl/Window.h"
 #include "platform/text/FontLibrary.h"
@@ -47,6 +48,9 @@ public:
 
     void BeginFrame(const engine::Color& letterbox, const engine::Color& canvas);
     void Render(const engine::DrawList& list);
+    // The 3D world into the canvas, after BeginFrame and before the interface's Render.
+    void RenderWorld(const engine::World& world);
+    SceneRenderer& WorldRenderer() { return *_sceneRenderer; }
     // Writes what has been rendered this frame as a PNG (call before Present).
     bool SaveScreenshot(const std::string& path);
     void Present();
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<Window> _window;
     FontLibrary _fonts;
     std::unique_ptr<GlRenderer> _renderer;
+    std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::vector<std::uint8_t> _pixels;
 };
 

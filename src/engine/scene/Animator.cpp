@@ -1,0 +1,297 @@
+#include "engine/scene/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace vc::engine {
+namespace {
+
+Pose Blend(const Pose& a, const Pose& b, float t) {
+    Pose out = b;
+    if (a.hasPosition && b.hasPosition) {
+        out.position = a.position + (b.position - a.position) * t;
+    } else if (a.hasPosition) {
+        out.position = a.position;
+        out.hasPosition = true;
+    }
+    if (a.hasRotation && b.hasRotation) {
+        out.rotation = glm::slerp(a.rotation, b.rotation, t);
+    } else if (a.hasRotation) {
+        out.rotation = a.rotation;
+        out.hasRotation = true;
+    }
+    if (a.hasScale && b.hasScale) {
+        out.scale = a.scale + (b.scale - a.scale) * t;
+    } else if (a.hasScale) {
+        out.scale = a.scale;
+        out.hasScale = true;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Animator::AddParameter(const std::string& name, ParameterType type) {
+    _parameters[name] = Parameter{type, 0.0f};
+}
+
+Animator::State& Animator::AddState(const std::string& name, const std::string& slot, float speed) {
+    _states.push_back(State{name, slot, speed, {}});
+    if (_defaultState.empty()) {
+        _defaultState = name;
+    }
+    return _states.back();
+}
+
+void Animator::AddTransition(Transition transition) {
+    _transitions.push_back(std::move(transition));
+}
+
+void Animator::SetClip(const std::string& slot, std::shared_ptr<const AnimationClip> clip) {
+    _clips[slot] = std::move(clip);
+    _poseDirty = true;
+}
+
+std::shared_ptr<const AnimationClip> Animator::GetClip(std::string_view slot) const {
+    auto it = _clips.find(slot);
+    return it == _clips.end() ? nullptr : it->second;
+}
+
+Animator::Parameter* Animator::FindParameter(std::string_view name) {
+    auto it = _parameters.find(name);
+    if (it == _parameters.end()) {
+        Log::Warning("Animator: no parameter " + std::string(name));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const Animator::Parameter* Animator::FindParameter(std::string_view name) const {
+    auto it = _parameters.find(name);
+    return it == _parameters.end() ? nullptr : &it->second;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (Parameter* p = FindParameter(name)) {
+        p->value = static_cast<float>(value);
+    }
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (Parameter* p = FindParameter(name)) {
+        p->value = value;
+    }
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Parameter* p = FindParameter(name)) {
+        p->value = value ? 1.0f : 0.0f;
+    }
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    SetBool(name, true);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    SetBool(name, false);
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    const Parameter* p = FindParameter(name);
+    return p != nullptr ? static_cast<int>(std::lround(p->value)) : 0;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const Parameter* p = FindParameter(name);
+    return p != nullptr ? p->value : 0.0f;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const Parameter* p = FindParameter(name);
+    return p != nullptr && p->value != 0.0f;
+}
+
+const Animator::State* Animator::FindState(std::string_view name) const {
+    for (const auto& state : _states) {
+        if (state.name == name) {
+            return &state;
+        }
+    }
+    return nullptr;
+}
+
+void Animator::Play(std::string_view state) {
+    Enter(state, 0.0f);
+}
+
+void Animator::CrossFade(std::string_view state, float duration) {
+    Enter(state, duration);
+}
+
+void Animator::Enter(std::string_view name, float duration) {
+    const State* next = FindState(name);
+    if (next == nullptr) {
+        Log::Warning("Animator: no state " + std::string(name) + "; staying in " + _current.state);
+        return;
+    }
+    _started = true;
+    std::string left = _current.state;
+    if (const State* old = FindState(left)) {
+        for (const auto& behaviour : old->behaviours) {
+            behaviour->OnStateExit(*this, left);
+        }
+    }
+    _previous = _current;
+    _current = Playing{next->name, 0.0f};
+    _blendDuration = _previous.state.empty() ? 0.0f : std::max(0.0f, duration);
+    _blend = _blendDuration > 0.0f ? 0.0f : 1.0f;
+    _poseDirty = true;
+    Object().MarkChanged();
+    for (const auto& behaviour : next->behaviours) {
+        behaviour->OnStateEnter(*this, next->name);
+    }
+}
+
+float Animator::NormalizedTime() const {
+    const State* state = FindState(_current.state);
+    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
+    if (!clip || clip->length <= 0.0f) {
+        return 1.0f;
+    }
+    return _current.time / clip->length;
+}
+
+bool Animator::ConditionsMet(const Transition& transition) {
+    for (const auto& c : transition.conditions) {
+        const Parameter* p = FindParameter(c.parameter);
+        float v = p != nullptr ? p->value : 0.0f;
+        bool met = false;
+        switch (c.mode) {
+            case ConditionMode::If:
+                met = v != 0.0f;
+                break;
+            case ConditionMode::IfNot:
+                met = v == 0.0f;
+                break;
+            case ConditionMode::Greater:
+                met = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                met = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                met = v == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                met = v != c.threshold;
+                break;
+        }
+        if (!met) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Animator::CheckTransitions() {
+    for (const auto& t : _transitions) {
+        bool fromHere = t.from.empty() ? t.to != _current.state : t.from == _current.state;
+        if (!fromHere || (t.exitTime && NormalizedTime() < *t.exitTime) || !ConditionsMet(t)) {
+            continue;
+        }
+        // Triggers are consumed by the transition they fire.
+        for (const auto& c : t.conditions) {
+            auto it = _parameters.find(c.parameter);
+            if (it != _parameters.end() && it->second.type == ParameterType::Trigger) {
+                it->second.value = 0.0f;
+            }
+        }
+        Enter(t.to, t.duration);
+        return;
+    }
+}
+
+void Animator::Advance(Playing& playing, float deltaTime) const {
+    const State* state = FindState(playing.state);
+    if (state == nullptr) {
+        return;
+    }
+    playing.time += deltaTime * state->speed * _speed;
+    auto clip = GetClip(state->slot);
+    if (clip && clip->length > 0.0f && clip->loop) {
+        playing.time = std::fmod(playing.time, clip->length);
+        if (playing.time < 0.0f) {
+            playing.time += clip->length;
+        }
+    }
+}
+
+void Animator::SamplePlaying(const Playing& playing, PoseMap& poses) const {
+    const State* state = FindState(playing.state);
+    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
+    if (clip) {
+        clip->Sample(clip->loop ? playing.time : std::min(playing.time, clip->length), poses);
+    }
+}
+
+SceneObject* Animator::Target(const std::string& name) {
+    if (name.empty()) {
+        return &Object();
+    }
+    auto it = _targets.find(name);
+    if (it != _targets.end()) {
+        return it->second;
+    }
+    SceneObject* found = Object().Name() == name ? &Object() : Object().FindDeep(name);
+    _targets.emplace(name, found);
+    return found;
+}
+
+void Animator::Apply(const PoseMap& poses) {
+    for (const auto& [name, pose] : poses) {
+        SceneObject* target = Target(name);
+        if (target == nullptr) {
+            continue;
+        }
+        target->SetLocalTransform(pose.hasPosition ? pose.position : target->LocalPosition(),
+                                  pose.hasRotation ? pose.rotation : target->LocalRotation(),
+                                  pose.hasScale ? pose.scale : target->LocalScale());
+    }
+}
+
+bool Animator::Update(float deltaTime) {
+    if (!_started && !_defaultState.empty()) {
+        Enter(_defaultState, 0.0f);
+    }
+    CheckTransitions();
+    const State* state = FindState(_current.state);
+    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
+    bool still = !IsInTransition() && (!clip || clip->length <= 0.0f);
+    if (still && !_poseDirty) {
+        return false;  // a held pose: nothing moves
+    }
+    Advance(_current, deltaTime);
+    PoseMap poses;
+    if (IsInTransition()) {
+        Advance(_previous, deltaTime);
+        _blend = std::min(1.0f, _blend + deltaTime / _blendDuration);
+        PoseMap from;
+        SamplePlaying(_previous, from);
+        SamplePlaying(_current, poses);
+        for (auto& [name, pose] : from) {
+            auto it = poses.find(name);
+            poses[name] = it == poses.end() ? pose : Blend(pose, it->second, _blend);
+        }
+    } else {
+        SamplePlaying(_current, poses);
+    }
+    Apply(poses);
+    _poseDirty = IsInTransition();
+    return true;
+}
+
+}  // namespace vc::engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/AnimationClip.h"
+#include "engine/scene/SceneComponent.h"
+#include "engine/scene/StateMachineBehaviour.h"
+
+namespace vc::engine {
+
+class SceneObject;
+
+// A state machine of clips over the object's hierarchy: integer, bool, float and trigger
+// parameters; states that play a clip slot at a speed; transitions with conditions and a
+// cross-fade; named slots whose clips a controller replaces at run time (the override layer).
+class Animator final : public SceneComponent {
+public:
+    enum class ParameterType { Int, Float, Bool, Trigger };
+    enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+    struct Condition {
+        std::string parameter;
+        ConditionMode mode = ConditionMode::If;
+        float threshold = 0.0f;
+    };
+    struct Transition {
+        std::string from;  // "" = from any state
+        std::string to;
+        std::vector<Condition> conditions;
+        float duration = 0.25f;         // cross-fade, seconds
+        std::optional<float> exitTime;  // normalised time the source must reach
+    };
+    struct State {
+        std::string name;
+        std::string slot;  // clip slot it plays; "" plays nothing
+        float speed = 1.0f;
+        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+    };
+
+    // Machine set-up.
+    void AddParameter(const std::string& name, ParameterType type);
+    State& AddState(const std::string& name, const std::string& slot, float speed = 1.0f);
+    void AddTransition(Transition transition);
+    void SetDefaultState(const std::string& name) { _defaultState = name; }
+    // Clips by slot; replacing one while it plays switches at once.
+    void SetClip(const std::string& slot, std::shared_ptr<const AnimationClip> clip);
+    std::shared_ptr<const AnimationClip> GetClip(std::string_view slot) const;
+
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    void SetBool(std::string_view name, bool value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    bool GetBool(std::string_view name) const;
+
+    // Enters a state at once (no blend), or blends into it over `duration` seconds.
+    void Play(std::string_view state);
+    void CrossFade(std::string_view state, float duration);
+
+    bool HasState(std::string_view state) const { return FindState(state) != nullptr; }
+    const std::string& CurrentState() const { return _current.state; }
+    float NormalizedTime() const;
+    bool IsInTransition() const { return _blendDuration > 0.0f && _blend < 1.0f; }
+    // Global speed multiplier (the character speeds up with the taps).
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+    bool Update(float deltaTime) override;
+
+private:
+    struct Parameter {
+        ParameterType type = ParameterType::Float;
+        float value = 0.0f;
+    };
+    struct Playing {
+        std::string state;
+        float time = 0.0f;
+    };
+
+    const State* FindState(std::string_view name) const;
+    Parameter* FindParameter(std::string_view name);
+    const Parameter* FindParameter(std::string_view name) const;
+    bool ConditionsMet(const Transition& transition);
+    void CheckTransitions();
+    void Enter(std::string_view state, float duration);
+    void Advance(Playing& playing, float deltaTime) const;
+    void SamplePlaying(const Playing& playing, PoseMap& poses) const;
+    void Apply(const PoseMap& poses);
+    SceneObject* Target(const std::string& name);
+
+    std::map<std::string, Parameter, std::less<>> _parameters;
+    std::vector<State> _states;
+    std::vector<Transition> _transitions;
+    std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> _clips;
+    std::map<std::string, SceneObject*, std::less<>> _targets;
+    std::string _defaultState;
+    Playing _current;
+    Playing _previous;
+    float _blend = 1.0f;
+    float _blendDuration = 0.0f;
+    float _speed = 1.0f;
+    bool _started = false;
+    bool _poseDirty = true;
+};
+
+}  // namespace vc::engine
