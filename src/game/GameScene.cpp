@@ -11,6 +11,7 @@
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
+#include "game/Managers/AnalyticsManager.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
@@ -26,6 +27,7 @@
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/DropdownMenuPanel.h"
+#include "game/UI/Panels/EquipmentInfoPanel.h"
 #include "game/UI/Panels/GenderPanel.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
@@ -72,6 +74,7 @@ void GameScene::Add(engine::Component& component) {
 
 void GameScene::CreateComponents() {
     Create(_gameManager);
+    Create(_analyticsManager);
     Create(_remoteConfigManager);
     Create(_dataManager);
     Create(_servicesStarter);
@@ -100,6 +103,7 @@ void GameScene::CreateComponents() {
     Create(_genderPanel);
     Create(_colorPalette);
     Create(_accountSettingsPanel);
+    CreateEconomy();
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -112,7 +116,7 @@ void GameScene::WireReferences() {
     _servicesStarter->_remoteConfigManager = _remoteConfigManager.get();
     _rewardCalculator->_idleManager = _idleManager.get();
     _roomsManager->_dataManager = data;
-    _equipmentController->_dataManager = data;
+    _equipmentController->Bind({*data});
 
     _idleManager->_dataManager = data;
     _idleManager->_adsManager = _adsManager.get();
@@ -173,6 +177,19 @@ void GameScene::WireInterface() {
     ui._dataManager = data;
     ui._idleManager = _idleManager.get();
     ui._servicesStarter = _servicesStarter.get();
+    WireEconomy();
+}
+
+// ---- Economy: equipment, room tasks, boosters, store, analytics ----------------------------
+
+void GameScene::CreateEconomy() {
+    Create(_equipmentInfoPanel);
+}
+
+void GameScene::WireEconomy() {
+    _equipmentInfoPanel->Bind({*_equipmentController});
+    _idleManager->_itemIncome = &_equipmentController->Balance();
+    _uiController->_equipmentInfoPanel = _equipmentInfoPanel.get();
 }
 
 void GameScene::Begin() {

@@ -9,6 +9,8 @@
 namespace vc {
 
 class AccountSettingsPanel;
+class AnalyticsManager;
+class EquipmentInfoPanel;
 class AdsManager;
 class AudioManager;
 class BottomMenuPanel;
@@ -132,6 +134,12 @@ private:
     std::unique_ptr<AccountSettingsPanel> _accountSettingsPanel;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
+
+    // The economy.
+    std::unique_ptr<AnalyticsManager> _analyticsManager;
+    std::unique_ptr<EquipmentInfoPanel> _equipmentInfoPanel;
+    void CreateEconomy();
+    void WireEconomy();
 };
 
 }  // namespace vc

@@ -185,6 +185,14 @@ void DataManager::SaveData() {
                    PlayerDataSerializer::kFormatVersion);
 }
 
+void DataManager::RunAsOneWrite(const std::function<void()>& body) {
+    if (Engine().saveFile == nullptr) {
+        body();
+        return;
+    }
+    Engine().saveFile->InOneTransaction(body);
+}
+
 // ---- Currencies ---------------------------------------------------------------------------
 
 void DataManager::AddCurrecy(double ammount, CurrencyEnum currency) {

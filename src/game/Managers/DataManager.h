@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -132,6 +133,9 @@ public:
 
     // Operations.
     void SaveData();
+    // The balance and document writes `body` makes are stored as one: after a crash either all
+    // of a purchase is kept or none of it.
+    void RunAsOneWrite(const std::function<void()>& body);
     void AddCurrecy(double ammount, CurrencyEnum currency);
     void SubstractCurrency(double ammount, CurrencyEnum currency);
     bool CheckCurrencyAvailability(double ammount, CurrencyEnum currency);

@@ -1,4 +1,5 @@
 #include "game/Managers/IdleManager.h"
+#include "game/Utils/EquipmentBalance.h"
 
 #include <algorithm>
 #include <climits>
@@ -108,8 +109,11 @@ double IdleManager::CalculateRoomItemsFactor() {
     }
     for (const auto& [room, roomData] : _dataManager->RoomDatas()) {
         for (const EquipmentData& item : roomData.EquipmentDatas) {
+            // The equipment's own balance falls back entry by entry where the tables are unsound.
             _roomItemsFactor +=
-                calculator->CalculateRoomItemSoftImpact(item.Level, item.ItemIndex, room);
+                _itemIncome != nullptr
+                    ? _itemIncome->CalculateRoomItemSoftImpact(item.Level, item.ItemIndex, room)
+                    : calculator->CalculateRoomItemSoftImpact(item.Level, item.ItemIndex, room);
         }
     }
     return _roomItemsFactor;

@@ -15,6 +15,7 @@ namespace vc {
 class AdsManager;
 class CurrencyHeader;
 class DataManager;
+class EquipmentBalance;
 class FlyingCurrencyController;
 class RelevanceUIController;
 
@@ -62,6 +63,8 @@ public:
     // Set by the scene.
     AdsManager* _adsManager = nullptr;
     DataManager* _dataManager = nullptr;
+    // Optional: the equipment's balance; without it the reward calculator prices the items.
+    const EquipmentBalance* _itemIncome = nullptr;
     FlyingCurrencyController* _flyingCurrencyController = nullptr;
     CurrencyHeader* _panelController = nullptr;
     RelevanceUIController* _getInTrendsPanel = nullptr;

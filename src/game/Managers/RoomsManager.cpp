@@ -1,5 +1,6 @@
 #include "game/Managers/RoomsManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -125,6 +126,32 @@ void RoomsManager::ShowRoom(const RoomBucket& bucket) {
         _currentRoomModel->EnableRoom(true);
     }
     RoomChangedAction.Invoke(bucket.Key);
+}
+
+// ---- Equipment hooks ----------------------------------------------------------------------
+
+namespace {
+void QueueOnce(std::vector<EquipmentEnum>& queue, EquipmentEnum item) {
+    if (std::find(queue.begin(), queue.end(), item) == queue.end()) {
+        queue.push_back(item);
+    }
+}
+}  // namespace
+
+void RoomsManager::AddEquipmentToUnlockQueue(const EquipmentItemData& item) {
+    QueueOnce(_equipmentsToUnlock, item.UpgradeItemEnum());
+}
+
+void RoomsManager::AddEquipmentToUpgradeQueue(const EquipmentItemData& item) {
+    QueueOnce(_equipmentsToUpgrade, item.UpgradeItemEnum());
+}
+
+void RoomsManager::UnlockEquipments() {
+    _equipmentsToUnlock.clear();
+}
+
+void RoomsManager::UpgradeEquipments() {
+    _equipmentsToUpgrade.clear();
 }
 
 }  // namespace vc

@@ -8,6 +8,7 @@
 #include "engine/events/Action.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/Data/EquipmentItemData.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/RoomState.h"
 #include "game/Models/RoomModel.h"
@@ -45,6 +46,20 @@ public:
 
     DataManager* _dataManager = nullptr;
 
+    // ---- Equipment hooks (the room scene plays them; until it has items they only queue) ----
+    // An item of the current room was tapped.
+    engine::Action<RoomEnum, EquipmentEnum> RoomItemSelectAction;
+    // Queue an item's unlock animation or model change; an item is queued at most once.
+    void AddEquipmentToUnlockQueue(const EquipmentItemData& item);
+    void AddEquipmentToUpgradeQueue(const EquipmentItemData& item);
+    // Play the queued scene changes and empty the queues.
+    void UnlockEquipments();
+    void UpgradeEquipments();
+    void DisablePropsHighlights() {}
+    const std::vector<EquipmentEnum>& EquipmentsToUnlock() const { return _equipmentsToUnlock; }
+    const std::vector<EquipmentEnum>& EquipmentsToUpgrade() const { return _equipmentsToUpgrade; }
+    // ---- end of equipment hooks ----
+
 private:
     engine::Routine LoadRoom(RoomBucket bucket, std::function<void()> callback);
     void ShowRoom(const RoomBucket& bucket);
@@ -55,6 +70,8 @@ private:
     std::string _currentAddress;
     engine::UIElement* _sceneRoot = nullptr;
     vc::RoomState _roomState = vc::RoomState::ActionRoom;
+    std::vector<EquipmentEnum> _equipmentsToUnlock;
+    std::vector<EquipmentEnum> _equipmentsToUpgrade;
 };
 
 }  // namespace vc

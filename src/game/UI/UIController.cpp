@@ -5,6 +5,7 @@
 #include "engine/ui/UIElement.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
+#include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -16,6 +17,7 @@
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
+#include "game/UI/Panels/EquipmentInfoPanel.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
@@ -35,6 +37,7 @@ void UIController::Awake() {
     SubscribeToAccount();
     SubscribeToTopics();
     SubscribeToVideoEnd();
+    SubscribeToEconomy();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -136,7 +139,8 @@ bool UIController::CloseTopmostPanel() {
         }
     }
     // Top-most first.
-    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController};
+    BaseUIPanel* closable[] = {_topicInfoPanel, _equipmentInfoPanel, _equipmentController,
+                               _topicsController, _profileController};
     for (BaseUIPanel* panel : closable) {
         if (panel != nullptr && panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -163,6 +167,9 @@ void UIController::OnRecordStarted() {
     }
     if (_currencyPanel != nullptr) {
         _currencyPanel->OpenPanel();
+    }
+    if (_equipmentInfoPanel != nullptr) {
+        _equipmentInfoPanel->ClosePanel();
     }
 }
 
@@ -293,6 +300,109 @@ void UIController::OnVideoEndedWithInt() {
     }
     // The rate-us panel joins with the device services; until then the video closes as usual.
     _videoEndPanel->ClosePanelAfterCollect();
+}
+
+// ---- Economy ------------------------------------------------------------------------------
+
+void UIController::SubscribeToEconomy() {
+    SubscribeToEquipment();
+}
+
+void UIController::SubscribeToEquipment() {
+    if (_roomsManager != nullptr) {
+        _roomsManager->RoomItemSelectAction.Subscribe(
+            [this](RoomEnum room, EquipmentEnum item) { OnRoomItemSelected(room, item); });
+    }
+    if (_mainUIController != nullptr && _equipmentController != nullptr) {
+        _mainUIController->OpenEquipmentAction.Subscribe(
+            [this] { _equipmentController->OpenPanel(); });
+    }
+    if (_equipmentController != nullptr) {
+        _equipmentController->PanelOpenedAction.Subscribe([this] {
+            if (_mainUIController != nullptr) {
+                _mainUIController->ClosePanel();
+            }
+            if (_bottomMenuPanel != nullptr) {
+                _bottomMenuPanel->ClosePanel();
+            }
+        });
+        _equipmentController->PanelClosedAction.Subscribe([this] { OnEquipmentPanelClosed(); });
+        _equipmentController->EquipmentUnlockAction.Subscribe(
+            [this](const EquipmentItemData& item) {
+                if (_roomsManager != nullptr) {
+                    _roomsManager->AddEquipmentToUnlockQueue(item);
+                }
+                if (_equipmentInfoPanel != nullptr) {
+                    _equipmentInfoPanel->UnlockRoomView(item);
+                }
+            });
+        _equipmentController->EquipmentUpgradeAction.Subscribe(
+            [this](const EquipmentItemData& item) {
+                if (_roomsManager != nullptr) {
+                    _roomsManager->AddEquipmentToUpgradeQueue(item);
+                }
+                if (_equipmentInfoPanel != nullptr) {
+                    _equipmentInfoPanel->UpdateRoomView(item);
+                }
+            });
+    }
+    if (_equipmentInfoPanel != nullptr && _equipmentController != nullptr) {
+        _equipmentInfoPanel->UnlockItemAction.Subscribe([this](EquipmentEnum item, CurrencyEnum c) {
+            _equipmentController->OnEquipmentUnlock(item, c);
+            if (_roomsManager != nullptr) {
+                _roomsManager->UnlockEquipments();
+            }
+        });
+        _equipmentInfoPanel->UpgradeItemAction.Subscribe(
+            [this](EquipmentEnum item, CurrencyEnum c) {
+                _equipmentController->OnEquipmentUpgrade(item, c);
+                if (_roomsManager != nullptr) {
+                    _roomsManager->UpgradeEquipments();
+                }
+            });
+        _equipmentInfoPanel->PanelClosedAction.Subscribe([this] { OnEquipmentInfoPanelClosed(); });
+    }
+}
+
+void UIController::OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment) {
+    if (_equipmentController == nullptr || _equipmentInfoPanel == nullptr) {
+        return;
+    }
+    EquipmentItemData* data = _equipmentController->FindEquipmentItemData(room, equipment);
+    if (data == nullptr) {
+        return;
+    }
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySound(SoundEnum::ButtonClick);
+    }
+    _equipmentInfoPanel->OpenPanel();
+    _equipmentInfoPanel->PrepareEquipmentView(*data);
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenRoomInfoHeader();
+        _mainUIController->CloseCompositeRoomTasksHeader();
+    }
+}
+
+void UIController::OnEquipmentInfoPanelClosed() {
+    if (_roomsManager != nullptr) {
+        _roomsManager->DisablePropsHighlights();
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->CloseRoomInfoHeader();
+    }
+}
+
+void UIController::OnEquipmentPanelClosed() {
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenPanel();
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->OpenPanel();
+    }
+    if (_roomsManager != nullptr) {
+        _roomsManager->UnlockEquipments();
+        _roomsManager->UpgradeEquipments();
+    }
 }
 
 }  // namespace vc

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/Enums/EquipmentEnum.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/TopicEnum.h"
 
@@ -14,6 +15,7 @@ class BottomMenuPanel;
 class CurrencyPanel;
 class DataManager;
 class EquipmentController;
+class EquipmentInfoPanel;
 class GameManager;
 class IdleManager;
 class MainUIController;
@@ -53,7 +55,17 @@ public:
     IdleManager* _idleManager = nullptr;
     ServicesStarter* _servicesStarter = nullptr;
 
+    // ---- Economy: equipment, room tasks, boosters, store ----
+    EquipmentInfoPanel* _equipmentInfoPanel = nullptr;
+
 private:
+    void SubscribeToEconomy();
+    void SubscribeToEquipment();
+    void OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment);
+    void OnEquipmentInfoPanelClosed();
+    void OnEquipmentPanelClosed();
+    // ---- end of economy ----
+
     void SubscribeToRecording();
     void SubscribeToPlayerState();
     void SubscribeToMenus();

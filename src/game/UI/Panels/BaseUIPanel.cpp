@@ -45,12 +45,20 @@ void BaseUIPanel::BindPart(const engine::UIElement& root, engine::ElementRef& pa
 }
 
 engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {
+    return BuildLayout(file, {});
+}
+
+engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file,
+                                            const std::string& templateFile) {
     if (!HasEngine() || Engine().ui == nullptr) {
         return nullptr;
     }
     engine::Localization* localization = Engine().localization;
     engine::UILayoutLoader loader;
     loader.SetLocalization(localization);
+    if (!templateFile.empty()) {
+        loader.LoadTemplates(templateFile);
+    }
     _layout = loader.LoadFile(file, Engine().ui->Root());
     engine::UIElement* root = _layout.Root();
     if (root != nullptr && !_selfCanvas && root->Get<engine::Canvas>() != nullptr) {

@@ -45,6 +45,8 @@ protected:
     // element is returned, and it becomes the panel's canvas when it has one and none is set.
     // Its fixed labels follow language changes.
     engine::UIElement* BuildLayout(const std::string& file);
+    // The same, with the templates of `templateFile` (a file of shared templates) available.
+    engine::UIElement* BuildLayout(const std::string& file, const std::string& templateFile);
     // Points `part` at the element at `path` below `root`, unless the scene already set it;
     // a layout without that element is logged.
     void BindPart(const engine::UIElement& root, engine::ElementRef& part,
