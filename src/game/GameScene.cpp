@@ -9,6 +9,7 @@
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
+#include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AnalyticsManager.h"
@@ -16,11 +17,14 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/RoomAchievementsManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/Tasks/Managers/RoomTaskManager.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
@@ -184,12 +188,28 @@ void GameScene::WireInterface() {
 
 void GameScene::CreateEconomy() {
     Create(_equipmentInfoPanel);
+    Create(_roomTaskManager);
+    Create(_compositeRoomTaskHeader);
+    Create(_roomAchievementsManager);
+    Create(_notificationablesController);
 }
 
 void GameScene::WireEconomy() {
     _equipmentInfoPanel->Bind({*_equipmentController});
     _idleManager->_itemIncome = &_equipmentController->Balance();
-    _uiController->_equipmentInfoPanel = _equipmentInfoPanel.get();
+    _compositeRoomTaskHeader->Bind({*_dataManager, *_adsManager, _flyingCurrencyController.get()});
+    _roomTaskManager->Bind({*_dataManager, _compositeRoomTaskHeader.get()});
+    _roomAchievementsManager->Bind({*_dataManager, *_compositeRoomTaskHeader});
+    _notificationablesController->Bind(
+        {{_dataManager.get(), _videoProgressManager.get(), _equipmentController.get()}});
+    _mainUIController->_compositeRoomTaskHeader = _compositeRoomTaskHeader.get();
+
+    UIController& ui = *_uiController;
+    ui._equipmentInfoPanel = _equipmentInfoPanel.get();
+    ui._roomTaskManager = _roomTaskManager.get();
+    ui._compositeRoomTaskHeader = _compositeRoomTaskHeader.get();
+    ui._roomAchievementsManager = _roomAchievementsManager.get();
+    ui._notificationablesController = _notificationablesController.get();
 }
 
 void GameScene::Begin() {

@@ -11,6 +11,10 @@ namespace vc {
 class AccountSettingsPanel;
 class AnalyticsManager;
 class EquipmentInfoPanel;
+class CompositeRoomTaskHeader;
+class NotificationablesController;
+class RoomAchievementsManager;
+class RoomTaskManager;
 class AdsManager;
 class AudioManager;
 class BottomMenuPanel;
@@ -138,6 +142,10 @@ private:
     // The economy.
     std::unique_ptr<AnalyticsManager> _analyticsManager;
     std::unique_ptr<EquipmentInfoPanel> _equipmentInfoPanel;
+    std::unique_ptr<RoomTaskManager> _roomTaskManager;
+    std::unique_ptr<CompositeRoomTaskHeader> _compositeRoomTaskHeader;
+    std::unique_ptr<RoomAchievementsManager> _roomAchievementsManager;
+    std::unique_ptr<NotificationablesController> _notificationablesController;
     void CreateEconomy();
     void WireEconomy();
 };

@@ -4,16 +4,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Controllers/EquipmentController.h"
+#include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/TopicsController.h"
+#include "game/Managers/AnalyticsManager.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/RoomAchievementsManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/Tasks/Managers/RoomTaskManager.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
@@ -180,6 +185,7 @@ void UIController::OnRecordPaused() {
     if (_mainUIController != nullptr) {
         _mainUIController->OpenIdleSpeedHeader();
     }
+    OpenRoomTasksHeaderIfListening();
 }
 
 void UIController::OnRecordContinue() {
@@ -238,8 +244,12 @@ void UIController::OnConfigReady() {
     if (_profileController != nullptr) {
         _profileController->PrepareData();
     }
+    PrepareRoomTasks();
     if (_topicsController != nullptr) {
         _topicsController->PrepareTopics();
+    }
+    if (_mainUIController != nullptr && _mainUIController->IsAllCompositeTaskDisabled()) {
+        _mainUIController->CloseCompositeRoomTasksHeader();
     }
 }
 
@@ -258,6 +268,7 @@ void UIController::PrepareVideoRecording() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);
     }
+    OnTutorialFinished();
 }
 
 void UIController::OnTopicSelected(RoomEnum room, TopicEnum /*topic*/) {
@@ -286,6 +297,7 @@ void UIController::OnVideoEndConfirmed() {
     if (_mainUIController != nullptr) {
         _mainUIController->OpenIdleSpeedHeader();
     }
+    OpenRoomTasksHeaderIfListening();
 }
 
 void UIController::OnVideoEndedWithInt() {
@@ -306,6 +318,180 @@ void UIController::OnVideoEndedWithInt() {
 
 void UIController::SubscribeToEconomy() {
     SubscribeToEquipment();
+    SubscribeToRoomTasks();
+    SubscribeToRoomTaskSources();
+}
+
+void UIController::SubscribeToRoomTasks() {
+    if (_roomTaskManager == nullptr) {
+        return;
+    }
+    RoomTaskManager& tasks = *_roomTaskManager;
+    tasks.AllRoomTaskCompleteAction.Subscribe([] {});
+    tasks.RoomTaskCompleteAction.Subscribe([this](RoomEnum room) { OnRoomTaskCompleted(room); });
+    tasks.TopicTaskCompleteAction.Subscribe([this](RoomEnum room, TopicEnum topic) {
+        if (_topicsController != nullptr) {
+            _topicsController->UnlockTopic(room, topic);
+        }
+    });
+    tasks.TopicTaskReadyAction.Subscribe([this](RoomEnum room, TopicEnum topic) {
+        if (_topicsController != nullptr) {
+            _topicsController->SetTopicReadyToOpen(room, topic);
+        }
+    });
+    tasks.RoomTaskReadyAction.Subscribe([this](RoomEnum room) {
+        if (_topicsController != nullptr) {
+            _topicsController->SetRoomReadyToOpen(room);
+        }
+    });
+    tasks.ShowRoomInfoAction.Subscribe([this](const std::string& title,
+                                              const std::vector<RoomTask*>& list,
+                                              const TopicBlockDataSO* data) {
+        if (_topicInfoPanel == nullptr) {
+            return;
+        }
+        std::vector<TopicTaskInfo> lines;
+        for (const RoomTask* task : list) {
+            auto [met, name] = task->GetInfo();
+            lines.push_back({met, std::move(name)});
+        }
+        _topicInfoPanel->ShowInfo(title, lines, data);
+    });
+    tasks.GameCompletedAction.Subscribe([] {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+            analytics->LogEvent(AnalyticsEnum::Game_Fully_Completed);
+        }
+    });
+}
+
+void UIController::SubscribeToRoomTaskSources() {
+    if (_roomTaskManager == nullptr) {
+        return;
+    }
+    if (_dataManager != nullptr) {
+        _dataManager->RoomLevelUpdatedAction.Subscribe([this](RoomEnum room, float /*level*/) {
+            _roomTaskManager->CheckRoomTask();
+            _roomTaskManager->CheckTopicTask(room);
+        });
+    }
+    if (_topicsController != nullptr) {
+        _topicsController->SelectRoomAction.Subscribe(
+            [this](RoomEnum room) { OnClosedRoomSelected(room); });
+        _topicsController->SelectClosedTopicAction.Subscribe(
+            [this](RoomEnum room, TopicEnum topic) {
+                _roomTaskManager->CheckTopicTask(room, topic, true);
+            });
+        _topicsController->CheckTopicAction.Subscribe([this](RoomEnum room, TopicEnum topic) {
+            _roomTaskManager->CheckTopicTask(room, topic, false);
+        });
+    }
+    if (_equipmentController != nullptr) {
+        _equipmentController->RoomItemUnlockAction.Subscribe(
+            [this](RoomEnum room) { _roomTaskManager->CheckTopicTask(room); });
+    }
+    if (_notificationablesController != nullptr) {
+        _notificationablesController->NotifiedAction.Subscribe(
+            [this](AchievementEventEnum e) { OnNotified(e); });
+    }
+    if (_compositeRoomTaskHeader != nullptr) {
+        _compositeRoomTaskHeader->AllTasksCompletedAction.Subscribe([this](RoomEnum room) {
+            _roomTaskManager->CheckRoomTask(
+                room,
+                _topicsController != nullptr ? _topicsController->GetTopicData(room) : nullptr,
+                false);
+        });
+        _compositeRoomTaskHeader->TaskCompletedAction.Subscribe(
+            [this] { _roomTaskManager->UpdateTasks(); });
+    }
+}
+
+void UIController::OnNotified(AchievementEventEnum e) {
+    if (_roomAchievementsManager != nullptr) {
+        _roomAchievementsManager->OnNotified(e);
+    }
+    if (_roomTaskManager != nullptr) {
+        _roomTaskManager->UpdateTasks();
+    }
+}
+
+// Until the locations panel relays it, a completed block opens its room here.
+void UIController::OnRoomTaskCompleted(RoomEnum room) {
+    OnRoomUnlocked(room);
+    if (_topicsController != nullptr) {
+        _topicsController->UnlockRoomTopic(room);
+    }
+}
+
+void UIController::OnRoomUnlocked(RoomEnum room) {
+    if (_dataManager == nullptr || _dataManager->RoomDatas().contains(room)) {
+        return;
+    }
+    if (_roomTaskManager != nullptr) {
+        _roomTaskManager->SetNextRoom(room);
+    }
+    if (_equipmentController != nullptr) {
+        _equipmentController->OnRoomUnlocked(room);
+    }
+    PopUpUniversal* popUps = PopUpUniversal::Instance();
+    if (popUps == nullptr) {
+        OnRoomSelected(room);
+        return;
+    }
+    popUps->GetPopUp(PopUpEnum::NewRoomPopUp)
+        .Open()
+        .SetImage("Room_" + EnumName(room))
+        .SetCallback(ButtonEnum::Accept, [this, room] {
+            OnRoomSelected(room);
+            if (_roomTaskManager != nullptr) {
+                _roomTaskManager->UpdateTasks();
+            }
+            OpenRoomTasksHeaderIfListening();
+        });
+}
+
+void UIController::OnRoomSelected(RoomEnum room) {
+    if (_dataManager == nullptr || !_dataManager->RoomDatas().contains(room)) {
+        return;
+    }
+    if (room != _dataManager->CurrentRoom()) {
+        _dataManager->SetRoom(room);
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+            analytics->LogLocationSetUp(EnumToInt(room));
+        }
+    }
+    PrepareCurrentRoom([] {});
+}
+
+void UIController::OnClosedRoomSelected(RoomEnum room) {
+    if (_roomTaskManager != nullptr) {
+        _roomTaskManager->CheckRoomTask(
+            room, _topicsController != nullptr ? _topicsController->GetTopicData(room) : nullptr,
+            true);
+    }
+}
+
+void UIController::PrepareRoomTasks() {
+    if (_roomTaskManager != nullptr) {
+        _roomTaskManager->PrepareTasks();
+        _roomTaskManager->UpdateTasks();
+    }
+}
+
+// There is no tutorial yet: every player counts as past it once the room is built.
+void UIController::OnTutorialFinished() {
+    if (_roomAchievementsManager != nullptr) {
+        _roomAchievementsManager->SetListeningEnabled(true);
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenCompositeRoomTasksHeader(false);
+    }
+}
+
+void UIController::OpenRoomTasksHeaderIfListening() {
+    if (_roomAchievementsManager != nullptr && _roomAchievementsManager->IsListeningEnabled() &&
+        _mainUIController != nullptr && !IsRecording()) {
+        _mainUIController->OpenCompositeRoomTasksHeader(false);
+    }
 }
 
 void UIController::SubscribeToEquipment() {
@@ -390,6 +576,7 @@ void UIController::OnEquipmentInfoPanelClosed() {
     if (_mainUIController != nullptr) {
         _mainUIController->CloseRoomInfoHeader();
     }
+    OpenRoomTasksHeaderIfListening();
 }
 
 void UIController::OnEquipmentPanelClosed() {

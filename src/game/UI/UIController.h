@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/Enums/AchievementEventEnum.h"
 #include "game/Enums/EquipmentEnum.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/TopicEnum.h"
@@ -16,6 +17,10 @@ class CurrencyPanel;
 class DataManager;
 class EquipmentController;
 class EquipmentInfoPanel;
+class CompositeRoomTaskHeader;
+class NotificationablesController;
+class RoomAchievementsManager;
+class RoomTaskManager;
 class GameManager;
 class IdleManager;
 class MainUIController;
@@ -57,6 +62,10 @@ public:
 
     // ---- Economy: equipment, room tasks, boosters, store ----
     EquipmentInfoPanel* _equipmentInfoPanel = nullptr;
+    RoomTaskManager* _roomTaskManager = nullptr;
+    CompositeRoomTaskHeader* _compositeRoomTaskHeader = nullptr;
+    RoomAchievementsManager* _roomAchievementsManager = nullptr;
+    NotificationablesController* _notificationablesController = nullptr;
 
 private:
     void SubscribeToEconomy();
@@ -64,6 +73,16 @@ private:
     void OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment);
     void OnEquipmentInfoPanelClosed();
     void OnEquipmentPanelClosed();
+    void SubscribeToRoomTasks();
+    void SubscribeToRoomTaskSources();
+    void OnRoomTaskCompleted(RoomEnum room);
+    void OnRoomUnlocked(RoomEnum room);
+    void OnRoomSelected(RoomEnum room);
+    void OnClosedRoomSelected(RoomEnum room);
+    void OnNotified(AchievementEventEnum e);
+    void OnTutorialFinished();
+    void PrepareRoomTasks();
+    void OpenRoomTasksHeaderIfListening();
     // ---- end of economy ----
 
     void SubscribeToRecording();

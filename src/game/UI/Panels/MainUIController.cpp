@@ -15,6 +15,7 @@
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/UI/Headers/BaseUIHeader.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 
 namespace vc {
@@ -298,8 +299,7 @@ void MainUIController::CloseCompositeRoomTasksHeader() {
 }
 
 bool MainUIController::IsAllCompositeTaskDisabled() const {
-    // An empty slot has no task to show. The task query joins with the room-task header.
-    return _compositeRoomTaskHeader == nullptr;
+    return _compositeRoomTaskHeader == nullptr || _compositeRoomTaskHeader->IsAllTasksDisabled();
 }
 
 }  // namespace vc

@@ -17,6 +17,7 @@ class UIElement;
 namespace vc {
 
 class BaseUIHeader;
+class CompositeRoomTaskHeader;
 class CurrencyHeader;
 class GameManager;
 
@@ -67,7 +68,7 @@ public:
     // room tasks. Until then the slots stay empty and their operations do nothing.
     BaseUIHeader* _roomInfoHeader = nullptr;
     CurrencyHeader* _idleSpeedHeader = nullptr;
-    BaseUIHeader* _compositeRoomTaskHeader = nullptr;
+    CompositeRoomTaskHeader* _compositeRoomTaskHeader = nullptr;
     std::string _layoutFile = "main_screen.json";
     float _tapHitDelayTime = 3.0f;
     float _tapMaxDelayAmount = 0.05f;
