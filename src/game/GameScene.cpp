@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
@@ -28,6 +29,7 @@
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
+#include "game/UI/Panels/BoostersPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/DropdownMenuPanel.h"
@@ -192,6 +194,8 @@ void GameScene::CreateEconomy() {
     Create(_compositeRoomTaskHeader);
     Create(_roomAchievementsManager);
     Create(_notificationablesController);
+    Create(_boostersController);
+    Create(_boostersPanel);
 }
 
 void GameScene::WireEconomy() {
@@ -203,6 +207,9 @@ void GameScene::WireEconomy() {
     _notificationablesController->Bind(
         {{_dataManager.get(), _videoProgressManager.get(), _equipmentController.get()}});
     _mainUIController->_compositeRoomTaskHeader = _compositeRoomTaskHeader.get();
+    _boostersController->Bind({*_dataManager, *_adsManager, *_idleManager, *_mainUIController,
+                               *_rewardCalculator, *_videoProgressManager});
+    _idleSpeedHeader->_boostersController = _boostersController.get();
 
     UIController& ui = *_uiController;
     ui._equipmentInfoPanel = _equipmentInfoPanel.get();
@@ -210,6 +217,8 @@ void GameScene::WireEconomy() {
     ui._compositeRoomTaskHeader = _compositeRoomTaskHeader.get();
     ui._roomAchievementsManager = _roomAchievementsManager.get();
     ui._notificationablesController = _notificationablesController.get();
+    ui._boostersController = _boostersController.get();
+    ui._boostersPanel = _boostersPanel.get();
 }
 
 void GameScene::Begin() {

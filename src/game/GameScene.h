@@ -15,6 +15,8 @@ class CompositeRoomTaskHeader;
 class NotificationablesController;
 class RoomAchievementsManager;
 class RoomTaskManager;
+class BoostersController;
+class BoostersPanel;
 class AdsManager;
 class AudioManager;
 class BottomMenuPanel;
@@ -146,6 +148,8 @@ private:
     std::unique_ptr<CompositeRoomTaskHeader> _compositeRoomTaskHeader;
     std::unique_ptr<RoomAchievementsManager> _roomAchievementsManager;
     std::unique_ptr<NotificationablesController> _notificationablesController;
+    std::unique_ptr<BoostersController> _boostersController;
+    std::unique_ptr<BoostersPanel> _boostersPanel;
     void CreateEconomy();
     void WireEconomy();
 };

@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/TopicsController.h"
@@ -20,6 +21,7 @@
 #include "game/Tasks/Managers/RoomTaskManager.h"
 #include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
+#include "game/UI/Panels/BoostersPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/EquipmentInfoPanel.h"
@@ -160,6 +162,9 @@ bool UIController::IsRecording() const {
 }
 
 void UIController::OnRecordStarted() {
+    if (_boostersPanel != nullptr) {
+        _boostersPanel->OpenPanel();
+    }
     if (_bottomMenuPanel != nullptr) {
         _bottomMenuPanel->HidePanel();
         _bottomMenuPanel->AllowTopicChoosing(false);
@@ -320,6 +325,33 @@ void UIController::SubscribeToEconomy() {
     SubscribeToEquipment();
     SubscribeToRoomTasks();
     SubscribeToRoomTaskSources();
+    SubscribeToBoosters();
+}
+
+void UIController::SubscribeToBoosters() {
+    if (_boostersController == nullptr || _boostersPanel == nullptr) {
+        return;
+    }
+    BoostersController& boosters = *_boostersController;
+    BoostersPanel& panel = *_boostersPanel;
+    boosters.ShowBoosterAction.Subscribe(
+        [&panel](const BoosterDataSO& data) { panel.ShowBooster(data); });
+    boosters.BoosterActivatedAction.Subscribe(
+        [&panel](BoostersEnum type, bool ok) { panel.ActivateBooster(type, ok); });
+    boosters.BoosterForceActivatedAction.Subscribe(
+        [&panel](const BoosterDataSO& data, int seconds) {
+            panel.ForceActivateBooster(data, seconds);
+        });
+    boosters.DeactivateBoosterAction.Subscribe(
+        [&panel](BoostersEnum type) { panel.DeactivateBooster(type); });
+    boosters.ForceDeactivateAction.Subscribe([&panel] { panel.ForceDeactivate(); });
+    panel.BoosterClickedAction.Subscribe([&boosters](BoostersEnum type, bool withoutAds) {
+        boosters.ActivateBooster(type, withoutAds);
+    });
+    if (_mainUIController != nullptr) {
+        _mainUIController->PanelOpenedAction.Subscribe([&panel] { panel.OpenPanel(); });
+        _mainUIController->PanelClosedAction.Subscribe([&panel] { panel.ClosePanel(); });
+    }
 }
 
 void UIController::SubscribeToRoomTasks() {
@@ -479,6 +511,9 @@ void UIController::PrepareRoomTasks() {
 
 // There is no tutorial yet: every player counts as past it once the room is built.
 void UIController::OnTutorialFinished() {
+    if (_boostersController != nullptr && !_boostersController->IsInLaunch()) {
+        _boostersController->OnTutorialCompleted();
+    }
     if (_roomAchievementsManager != nullptr) {
         _roomAchievementsManager->SetListeningEnabled(true);
     }

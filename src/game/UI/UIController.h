@@ -21,6 +21,8 @@ class CompositeRoomTaskHeader;
 class NotificationablesController;
 class RoomAchievementsManager;
 class RoomTaskManager;
+class BoostersController;
+class BoostersPanel;
 class GameManager;
 class IdleManager;
 class MainUIController;
@@ -66,6 +68,8 @@ public:
     CompositeRoomTaskHeader* _compositeRoomTaskHeader = nullptr;
     RoomAchievementsManager* _roomAchievementsManager = nullptr;
     NotificationablesController* _notificationablesController = nullptr;
+    BoostersController* _boostersController = nullptr;
+    BoostersPanel* _boostersPanel = nullptr;
 
 private:
     void SubscribeToEconomy();
@@ -73,6 +77,7 @@ private:
     void OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment);
     void OnEquipmentInfoPanelClosed();
     void OnEquipmentPanelClosed();
+    void SubscribeToBoosters();
     void SubscribeToRoomTasks();
     void SubscribeToRoomTaskSources();
     void OnRoomTaskCompleted(RoomEnum room);
