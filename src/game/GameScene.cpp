@@ -21,6 +21,7 @@
 #include "game/Managers/RoomAchievementsManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
+#include "game/Managers/StoreManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -37,6 +38,7 @@
 #include "game/UI/Panels/GenderPanel.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
+#include "game/UI/Panels/StorePanel.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 #include "game/UI/Panels/VideoProgressPanel.h"
@@ -196,6 +198,8 @@ void GameScene::CreateEconomy() {
     Create(_notificationablesController);
     Create(_boostersController);
     Create(_boostersPanel);
+    Create(_storeManager);
+    Create(_storePanel);
 }
 
 void GameScene::WireEconomy() {
@@ -210,6 +214,8 @@ void GameScene::WireEconomy() {
     _boostersController->Bind({*_dataManager, *_adsManager, *_idleManager, *_mainUIController,
                                *_rewardCalculator, *_videoProgressManager});
     _idleSpeedHeader->_boostersController = _boostersController.get();
+    _storeManager->Bind({*_idleManager, *_dataManager, *_adsManager, *_boostersController});
+    _storePanel->Bind({*_idleManager, _boostersController.get()});
 
     UIController& ui = *_uiController;
     ui._equipmentInfoPanel = _equipmentInfoPanel.get();
@@ -219,6 +225,8 @@ void GameScene::WireEconomy() {
     ui._notificationablesController = _notificationablesController.get();
     ui._boostersController = _boostersController.get();
     ui._boostersPanel = _boostersPanel.get();
+    ui._storePanel = _storePanel.get();
+    ui._storeManager = _storeManager.get();
 }
 
 void GameScene::Begin() {

@@ -17,6 +17,8 @@ class RoomAchievementsManager;
 class RoomTaskManager;
 class BoostersController;
 class BoostersPanel;
+class StoreManager;
+class StorePanel;
 class AdsManager;
 class AudioManager;
 class BottomMenuPanel;
@@ -150,6 +152,8 @@ private:
     std::unique_ptr<NotificationablesController> _notificationablesController;
     std::unique_ptr<BoostersController> _boostersController;
     std::unique_ptr<BoostersPanel> _boostersPanel;
+    std::unique_ptr<StoreManager> _storeManager;
+    std::unique_ptr<StorePanel> _storePanel;
     void CreateEconomy();
     void WireEconomy();
 };

@@ -15,6 +15,7 @@
 #include "game/Managers/RoomAchievementsManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
+#include "game/Managers/StoreManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -27,6 +28,7 @@
 #include "game/UI/Panels/EquipmentInfoPanel.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
+#include "game/UI/Panels/StorePanel.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 
@@ -253,6 +255,9 @@ void UIController::OnConfigReady() {
     if (_topicsController != nullptr) {
         _topicsController->PrepareTopics();
     }
+    if (_storePanel != nullptr) {
+        _storePanel->Prepare();
+    }
     if (_mainUIController != nullptr && _mainUIController->IsAllCompositeTaskDisabled()) {
         _mainUIController->CloseCompositeRoomTasksHeader();
     }
@@ -293,6 +298,9 @@ void UIController::OnTopicsOpenedFromCurrencyPanel() {
     if (!IsRecording() && _topicsController != nullptr) {
         _topicsController->OpenPanel();
     }
+    if (_storePanel != nullptr) {
+        _storePanel->ClosePanel();
+    }
 }
 
 void UIController::OnVideoEndConfirmed() {
@@ -326,6 +334,43 @@ void UIController::SubscribeToEconomy() {
     SubscribeToRoomTasks();
     SubscribeToRoomTaskSources();
     SubscribeToBoosters();
+    SubscribeToStore();
+}
+
+void UIController::OpenStore() {
+    if (_storePanel != nullptr) {
+        _storePanel->OpenPanel();
+    }
+}
+
+void UIController::SubscribeToStore() {
+    if (_storePanel == nullptr) {
+        return;
+    }
+    if (_storeManager != nullptr) {
+        _storePanel->ClickOfferAction.Subscribe(
+            [this](const BaseStoreUIDataSO& offer) { _storeManager->TryToPurchaseBundle(offer); });
+        _storeManager->PurchaseCompletedAction.Subscribe([this] { _storePanel->RefreshRunning(); });
+    }
+    _storePanel->PanelOpenedAction.Subscribe([this] {
+        if (_profileController != nullptr) {
+            _profileController->ClosePanel();
+        }
+    });
+    if (_profileController != nullptr) {
+        _profileController->PanelOpenedAction.Subscribe([this] { _storePanel->ClosePanel(); });
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->StorePanelOpenAction.Subscribe([this] { OpenStore(); });
+    }
+    if (_currencyPanel != nullptr) {
+        _currencyPanel->StorePanelOpenAction.Subscribe([this] { OpenStore(); });
+        _currencyPanel->OpenStoreAction.Subscribe([this] { OpenStore(); });
+    }
+    if (_boostersController != nullptr) {
+        _boostersController->DeactivateBoosterAction.Subscribe(
+            [this](BoostersEnum) { _storePanel->RefreshRunning(); });
+    }
 }
 
 void UIController::SubscribeToBoosters() {

@@ -23,6 +23,8 @@ class RoomAchievementsManager;
 class RoomTaskManager;
 class BoostersController;
 class BoostersPanel;
+class StoreManager;
+class StorePanel;
 class GameManager;
 class IdleManager;
 class MainUIController;
@@ -70,6 +72,8 @@ public:
     NotificationablesController* _notificationablesController = nullptr;
     BoostersController* _boostersController = nullptr;
     BoostersPanel* _boostersPanel = nullptr;
+    StorePanel* _storePanel = nullptr;
+    StoreManager* _storeManager = nullptr;
 
 private:
     void SubscribeToEconomy();
@@ -78,6 +82,8 @@ private:
     void OnEquipmentInfoPanelClosed();
     void OnEquipmentPanelClosed();
     void SubscribeToBoosters();
+    void SubscribeToStore();
+    void OpenStore();
     void SubscribeToRoomTasks();
     void SubscribeToRoomTaskSources();
     void OnRoomTaskCompleted(RoomEnum room);

@@ -295,6 +295,7 @@ void CurrencyPanel::OnCurrencyNotEnough() {
                                       bucket->CurrencyIndex()))
         .SetImage(bucket->Sprite())
         .SetCallback(ButtonEnum::Accept, [this] { OpenTopicsAction.Invoke(); })
+        .SetCallback(ButtonEnum::AcceptWithHardPurchase, [this] { OpenStoreAction.Invoke(); })
         .SetCallback(ButtonEnum::AcceptWithAdWatch, [this] {
             if (_adsManager == nullptr) {
                 return;
