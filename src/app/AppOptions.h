@@ -16,6 +16,7 @@ struct AppOptions {
     std::string language;  // empty: the saved or system language
     std::optional<std::uint64_t> seed;
     bool verbose = false;
+    bool analyticsLog = false;  // analytics events as JSON lines in the data folder
     int width = 540;
     int height = 960;
 };

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineRunner.h"
+#include "engine/services/JsonLinesAnalyticsService.h"
 #include "engine/services/NullAdsService.h"
 #include "engine/services/NullHapticsService.h"
 #include "engine/services/OfflineRemoteConfigService.h"
@@ -47,6 +48,7 @@ struct EngineServices::Owned {
     std::unique_ptr<engine::AudioMixer> audio;
     std::unique_ptr<engine::AdsService> ads;
     std::unique_ptr<engine::HapticsService> haptics;
+    std::unique_ptr<engine::AnalyticsService> analytics;
 };
 
 namespace {
@@ -135,6 +137,11 @@ EngineServices::EngineServices(const ServicesOptions& options)
         o.ads = std::make_unique<engine::NullAdsService>();
     }
 
+    if (options.analyticsLog) {
+        o.analytics = std::make_unique<engine::JsonLinesAnalyticsService>(
+            std::filesystem::path(_dataDir) / "analytics.jsonl", *o.clock);
+    }
+
     _context.clock = o.clock.get();
     _context.routines = o.routines.get();
     _context.random = &o.random;
@@ -150,6 +157,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.ads = o.ads.get();
     _context.assets = &o.assets;
     _context.haptics = o.haptics.get();
+    _context.analytics = o.analytics.get();
 }
 
 EngineServices::~EngineServices() {

@@ -21,9 +21,10 @@ struct ServicesOptions {
     bool manualClock = false;     // headless runs and tests
     std::optional<engine::WallTime> manualStart;
     std::optional<std::uint64_t> seed;
-    std::string language;      // empty: the system's (LANG), falling back to English
-    bool simulatedAds = true;  // false: adverts complete at once (headless)
-    bool deviceAudio = false;  // true: SDL2_mixer sound and gamepad rumble; false: neither
+    std::string language;       // empty: the system's (LANG), falling back to English
+    bool simulatedAds = true;   // false: adverts complete at once (headless)
+    bool deviceAudio = false;   // true: SDL2_mixer sound and gamepad rumble; false: neither
+    bool analyticsLog = false;  // true: analytics events to <dataDir>/analytics.jsonl
 };
 
 // Owns the engine services one run of the scene uses and exposes them as an EngineContext.

@@ -14,6 +14,7 @@ inline ServicesOptions ServicesFrom(const AppOptions& options, const std::string
     services.remoteConfigUrl = options.remoteConfigUrl;
     services.seed = options.seed;
     services.language = options.language;
+    services.analyticsLog = options.analyticsLog;
     return services;
 }
 

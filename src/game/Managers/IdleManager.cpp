@@ -1,4 +1,5 @@
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/AnalyticsManager.h"
 #include "game/Utils/EquipmentBalance.h"
 
 #include <algorithm>
@@ -284,6 +285,9 @@ void IdleManager::AcceptWithAdWatch() {
 void IdleManager::OnReturnAdvertWatched(bool success) {
     if (!success) {
         return;
+    }
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogAdsShown("Rewarded", std::string(kReturnPlacement), "Finished");
     }
     PayReturn(static_cast<double>(_rewardAdsFactor), ButtonEnum::AcceptWithAdWatch);
     if (PopUpUniversal* popUps = PopUpUniversal::Instance()) {

@@ -281,9 +281,14 @@ void UIController::PrepareVideoRecording() {
     OnTutorialFinished();
 }
 
-void UIController::OnTopicSelected(RoomEnum room, TopicEnum /*topic*/) {
+void UIController::OnTopicSelected(RoomEnum room, TopicEnum topic) {
     if (_videoProgressManager == nullptr) {
         return;
+    }
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance();
+        analytics != nullptr && _dataManager != nullptr) {
+        analytics->LogVideoRecordStart(static_cast<int>(_dataManager->RelevantVideos().size()),
+                                       topic, _dataManager->TotalRecordedVideos());
     }
     if (_dataManager == nullptr || room == _dataManager->CurrentRoom()) {
         _videoProgressManager->StartRecording();

@@ -109,10 +109,10 @@ private:
     void Finish();
     void PlayClick();
     engine::Routine DelayedSessionStart();
-    // Analytics hooks; they record nothing until the analytics manager is wired.
-    void LogSessionStart() {}
-    void LogAccountSetupFinished(GenderEnum /*gender*/, const std::string& /*skinColorHex*/) {}
-    void LogLocationLevelUp(int /*room*/, int /*level*/) {}
+    // Analytics hooks, forwarded to the analytics manager.
+    void LogSessionStart();
+    void LogAccountSetupFinished(GenderEnum gender, const std::string& skinColorHex);
+    void LogLocationLevelUp(int room, int level);
 
     bool _isInAnimation = false;
     float _startNextButtonAncPosX = 0.0f;
