@@ -29,6 +29,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--height", options.height, "Window height in pixels")
         ->check(CLI::Range(320, 8192));
     cli.add_flag("--verbose", options.verbose, "Also write the log to the console");
+    cli.add_flag("--analytics-log", options.analyticsLog,
+                 "Write the analytics events to analytics.jsonl in the data folder");
     cli.add_flag("--version", version, "Print the version and exit");
     try {
         cli.parse(argc, argv);

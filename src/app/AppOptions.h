@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::vector<std::string> links;  // NAME=URL, over content/links.json
     bool verbose = false;
+    bool analyticsLog = false;  // analytics events as JSON lines in the data folder
     int width = 540;
     int height = 960;
 };

@@ -22,6 +22,7 @@
 #include "engine/services/MemoryClipboard.h"
 
 #include "engine/scene/World.h"
+#include "engine/services/JsonLinesAnalyticsService.h"
 #include "engine/services/NullAdsService.h"
 #include "engine/services/NullHapticsService.h"
 #include "engine/services/OfflineRemoteConfigService.h"
@@ -67,6 +68,7 @@ struct EngineServices::Owned {
     std::unique_ptr<engine::ClipboardService> clipboard;
     std::unique_ptr<AppControl> control;
     engine::LinkSettings links;
+    std::unique_ptr<engine::AnalyticsService> analytics;
 };
 
 namespace {
@@ -176,6 +178,10 @@ EngineServices::EngineServices(const ServicesOptions& options)
         o.control = std::make_unique<AppControl>();
     }
     _context.options.languageFromCommandLine = !options.language.empty();
+    if (options.analyticsLog) {
+        o.analytics = std::make_unique<engine::JsonLinesAnalyticsService>(
+            std::filesystem::path(_dataDir) / "analytics.jsonl", *o.clock);
+    }
 
     _context.clock = o.clock.get();
     _context.routines = o.routines.get();
@@ -202,6 +208,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
     _context.clipboard = o.clipboard.get();
     _context.application = o.control.get();
     _context.links = &o.links;
+    _context.analytics = o.analytics.get();
 }
 
 AppControl& EngineServices::Control() const {

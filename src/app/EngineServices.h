@@ -34,6 +34,7 @@ struct ServicesOptions {
     bool desktop = false;            // true: the system clipboard and browser; false: the run's own
     std::vector<std::string> links;  // NAME=URL, over content/links.json
     std::string modelsRoot;          // where model addresses resolve; empty: the content folder
+    bool analyticsLog = false;       // true: analytics events to <dataDir>/analytics.jsonl
 };
 
 // Owns the engine services one run of the scene uses and exposes them as an EngineContext.

@@ -15,6 +15,7 @@ inline ServicesOptions ServicesFrom(const AppOptions& options, const std::string
     services.seed = options.seed;
     services.language = options.language;
     services.links = options.links;
+    services.analyticsLog = options.analyticsLog;
     return services;
 }
 

@@ -7,33 +7,42 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/CameraController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/CrossPromotionUIController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
+#include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
+#include "game/Managers/AnalyticsManager.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
 #include "game/Managers/PushNotificationManager.h"
+#include "game/Managers/RoomAchievementsManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
 #include "game/Managers/SettingsManager.h"
+#include "game/Managers/StoreManager.h"
 #include "game/Managers/VibrationManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/Modules/RotationSystem/RotationController.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/Tasks/Managers/RoomTaskManager.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
+#include "game/UI/Panels/BoostersPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
 #include "game/UI/Panels/DropdownMenuPanel.h"
+#include "game/UI/Panels/EquipmentInfoPanel.h"
 #include "game/UI/Panels/EquipmentPointerController.h"
 #include "game/UI/Panels/GenderPanel.h"
 #include "game/UI/Panels/LocationUIController.h"
@@ -42,6 +51,7 @@
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/RateUsUIController.h"
 #include "game/UI/Panels/SettingsPanel.h"
+#include "game/UI/Panels/StorePanel.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 #include "game/UI/Panels/VideoProgressPanel.h"
@@ -81,6 +91,7 @@ void GameScene::Register(engine::Component& component) {
 
 void GameScene::CreateComponents() {
     Create(_gameManager);
+    Create(_analyticsManager);
     Create(_remoteConfigManager);
     Create(_dataManager);
     Create(_servicesStarter);
@@ -121,6 +132,7 @@ void GameScene::CreateComponents() {
     Create(_rateUsUIController);
     Create(_crossPromotionUIController);
     Create(_privacyPolicyPanel);
+    CreateEconomy();
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -146,7 +158,7 @@ void GameScene::WireReferences() {
                         .idleSpeedHeader = _idleSpeedHeader.get(),
                         .getInTrends = _trendsRelevance.get(),
                         .endVideoRecord = _videoEndRelevance.get()});
-    _idleSpeedHeader->Bind({.ads = ads});
+    _idleSpeedHeader->Bind({.ads = ads, .boosters = _boostersController.get()});
     _videoEndRelevance->_isInVideoRecord = true;
     _videoEndRelevance->_hostPath = "VideoEndPanel/Card/Relevance";
     _trendsRelevance->_hostPath = "PopUps/GetInTrends/Card/Relevance";
@@ -173,7 +185,9 @@ void GameScene::WireDeviceServices() {
 void GameScene::WireInterface() {
     DataManager& data = *_dataManager;
     AudioManager& audio = *_audioManager;
-    _mainUIController->Bind({.game = *_gameManager, .idleSpeedHeader = *_idleSpeedHeader});
+    _mainUIController->Bind({.game = *_gameManager,
+                             .idleSpeedHeader = *_idleSpeedHeader,
+                             .compositeRoomTaskHeader = _compositeRoomTaskHeader.get()});
     _dropdownMenuPanel->Bind({.game = *_gameManager});
     _currencyPanel->Bind({.data = data,
                           .ads = *_adsManager,
@@ -204,7 +218,45 @@ void GameScene::WireInterface() {
                          .pushNotificationManager = *_pushNotificationManager,
                          .camera = *_cameraController,
                          .equipmentPointer = *_equipmentPointerController,
-                         .locations = *_locationUIController});
+                         .locations = *_locationUIController,
+                         .equipmentInfoPanel = *_equipmentInfoPanel,
+                         .roomTaskManager = *_roomTaskManager,
+                         .compositeRoomTaskHeader = *_compositeRoomTaskHeader,
+                         .roomAchievementsManager = *_roomAchievementsManager,
+                         .notificationables = *_notificationablesController,
+                         .boostersController = *_boostersController,
+                         .boostersPanel = *_boostersPanel,
+                         .storePanel = *_storePanel,
+                         .storeManager = *_storeManager});
+    WireEconomy();
+}
+
+// ---- Economy: equipment, room tasks, boosters, store, analytics ----------------------------
+
+void GameScene::CreateEconomy() {
+    Create(_equipmentInfoPanel);
+    Create(_roomTaskManager);
+    Create(_compositeRoomTaskHeader);
+    Create(_roomAchievementsManager);
+    Create(_notificationablesController);
+    Create(_boostersController);
+    Create(_boostersPanel);
+    Create(_storeManager);
+    Create(_storePanel);
+}
+
+void GameScene::WireEconomy() {
+    _equipmentInfoPanel->Bind({*_equipmentController});
+    _idleManager->_itemIncome = &_equipmentController->Balance();
+    _compositeRoomTaskHeader->Bind({*_dataManager, *_adsManager, _flyingCurrencyController.get()});
+    _roomTaskManager->Bind({*_dataManager, _compositeRoomTaskHeader.get()});
+    _roomAchievementsManager->Bind({*_dataManager, *_compositeRoomTaskHeader});
+    _notificationablesController->Bind(
+        {{_dataManager.get(), _videoProgressManager.get(), _equipmentController.get()}});
+    _boostersController->Bind({*_dataManager, *_adsManager, *_idleManager, *_mainUIController,
+                               *_rewardCalculator, *_videoProgressManager});
+    _storeManager->Bind({*_idleManager, *_dataManager, *_adsManager, *_boostersController});
+    _storePanel->Bind({*_idleManager, _boostersController.get()});
 }
 
 void GameScene::Begin() {

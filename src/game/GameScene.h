@@ -12,6 +12,16 @@
 namespace vc {
 
 class AccountSettingsPanel;
+class AnalyticsManager;
+class EquipmentInfoPanel;
+class CompositeRoomTaskHeader;
+class NotificationablesController;
+class RoomAchievementsManager;
+class RoomTaskManager;
+class BoostersController;
+class BoostersPanel;
+class StoreManager;
+class StorePanel;
 class AdsManager;
 class AudioManager;
 class BaseUIPanel;
@@ -162,6 +172,20 @@ private:
     std::unique_ptr<PrivacyPolicyPanel> _privacyPolicyPanel;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
+
+    // The economy.
+    std::unique_ptr<AnalyticsManager> _analyticsManager;
+    std::unique_ptr<EquipmentInfoPanel> _equipmentInfoPanel;
+    std::unique_ptr<RoomTaskManager> _roomTaskManager;
+    std::unique_ptr<CompositeRoomTaskHeader> _compositeRoomTaskHeader;
+    std::unique_ptr<RoomAchievementsManager> _roomAchievementsManager;
+    std::unique_ptr<NotificationablesController> _notificationablesController;
+    std::unique_ptr<BoostersController> _boostersController;
+    std::unique_ptr<BoostersPanel> _boostersPanel;
+    std::unique_ptr<StoreManager> _storeManager;
+    std::unique_ptr<StorePanel> _storePanel;
+    void CreateEconomy();
+    void WireEconomy();
 };
 
 }  // namespace vc

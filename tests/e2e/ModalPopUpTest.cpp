@@ -38,8 +38,9 @@ TEST(ModalPopUp, TheWelcomeBackOfferCoversTheVideoEndCard) {
     ui.PointerUp(beside);
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 0.5"));
     EXPECT_FALSE(game.PopUp(kOffer).is_null());
-    EXPECT_EQ(game.State()["Panels"], nlohmann::json({"MainScreen", "BottomMenu", "VideoEnd",
-                                                      "CurrencyPanel", "EquipmentPointers"}));
+    EXPECT_EQ(game.State()["Panels"],
+              nlohmann::json({"MainScreen", "BottomMenu", "VideoEnd", "CurrencyPanel",
+                              "EquipmentPointers", "Boosters"}));
     const engine::UIElement* backdrop = ui.Find(kBackdrop);
     ASSERT_NE(backdrop, nullptr);
     EXPECT_GE(backdrop->Get<engine::Image>()->Color().a, 0.8f);

@@ -78,12 +78,16 @@ TEST_F(SceneTap, TapsSelectRoomItemsAsAFingerWouldAndEmptySpaceKeepsTheSelection
 
     EXPECT_EQ(TapAt(first), "");
     EXPECT_EQ(Item("Room_1_Item_1")["selected"], true);
+    // The item's card covers the room until it is closed.
+    ASSERT_TRUE(test::Lists(game->State()["Panels"], "EquipmentInfo"));
+    game->Run("tap EquipmentInfo/Close");
     EXPECT_EQ(TapAt(Item("Room_1_Item_2")), "");
     EXPECT_EQ(Item("Room_1_Item_1")["selected"], false);
     EXPECT_EQ(Item("Room_1_Item_2")["selected"], true);
 
     int untracked = 0;
     game->Get<RaycastInputController>().UntrackedAreaInputedAction.Subscribe([&] { ++untracked; });
+    game->Run("tap EquipmentInfo/Close");
     game->Run("tapscene 540 1150");  // the floor in the middle: no item there
     EXPECT_EQ(untracked, 1);
     EXPECT_EQ(Item("Room_1_Item_2")["selected"], true);

@@ -173,6 +173,17 @@ bool SaveFile::MarkUnreadable(std::int64_t revision, const std::string& reason) 
     return query.Run();
 }
 
+void SaveFile::InOneTransaction(const std::function<void()>& body) {
+    if (!_database->IsOpen()) {
+        body();
+        return;
+    }
+    _database->InTransaction([&] {
+        body();
+        return true;
+    });
+}
+
 bool SaveFile::Save(std::string_view id, std::string_view text, int formatVersion) {
     if (!_database->IsOpen()) {
         Log::Error("SaveFile: database not open, '" + std::string(id) + "' not saved");

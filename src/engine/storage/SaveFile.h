@@ -50,6 +50,10 @@ public:
     // False (logged) when the version could not be stored; the previous versions stay.
     bool Save(std::string_view id, std::string_view text, int formatVersion);
 
+    // Runs `body` as one write: every save and preference write it makes reaches the file
+    // together or not at all. Runs `body` alone when the database is closed.
+    void InOneTransaction(const std::function<void()>& body);
+
     // Every stored version, newest first, including the unreadable ones (diagnostics, tests).
     std::vector<StoredDocument> Versions(std::string_view id) const;
 

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "engine/services/AdsService.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/time/Clock.h"
+#include "game/Modules/PopUpSystem/PopUpUniversal.h"
 
 namespace vc {
 
@@ -53,7 +56,17 @@ bool AdsManager::CanShowRewarded() const {
 }
 
 void AdsManager::ShowRewardVideo(AdsCallback callback, std::string_view adsPlacement,
-                                 bool withLoading, bool /*showInt*/) {
+                                 bool withLoading, bool showInt) {
+    if (showInt && callback) {
+        // An interstitial follows a watched advert before the requester hears of it.
+        callback = [this, inner = std::move(callback)](bool success) {
+            if (!success) {
+                inner(false);
+                return;
+            }
+            ShowInterstitialAd([inner](bool) { inner(true); });
+        };
+    }
     if (CanShowRewarded()) {
         CancelWaiting();
         Show(std::move(callback), adsPlacement);
@@ -62,6 +75,7 @@ void AdsManager::ShowRewardVideo(AdsCallback callback, std::string_view adsPlace
     if (IsReachable() && _isInitialized && withLoading) {
         CancelWaiting();
         _waitingCallback = std::move(callback);
+        ShowPending(true);
         _waitingRoutine = StartRoutine(WaitForRewardedVideo(std::string(adsPlacement)));
         return;
     }
@@ -104,8 +118,33 @@ void AdsManager::CancelWaiting() {
     AdsCallback waiting = std::move(_waitingCallback);
     _waitingCallback = nullptr;
     if (waiting) {
+        ShowPending(false);
         waiting(false);
     }
+}
+
+// The wait indicator while a requested advert loads.
+void AdsManager::ShowPending(bool shown) {
+    if (PopUpUniversal* popUps = PopUpUniversal::Instance()) {
+        if (shown) {
+            popUps->OpenPopUp(PopUpEnum::Pending);
+        } else {
+            popUps->ClosePopUp(PopUpEnum::Pending);
+        }
+    }
+}
+
+void AdsManager::CountClosedAdvert() {
+    engine::PreferenceStore* prefs = HasEngine() ? Engine().prefs : nullptr;
+    if (prefs == nullptr || Engine().clock == nullptr) {
+        return;
+    }
+    const std::string today = Engine().clock->Now().ToIso8601().substr(0, 10);
+    int count = prefs->GetString(kRewardAdsCountPerDayTimeKey, "") == today
+                    ? prefs->GetInt(kRewardAdsPerDayKey, 0)
+                    : 0;
+    prefs->SetInt(kRewardAdsPerDayKey, count + 1);
+    prefs->SetString(kRewardAdsCountPerDayTimeKey, today);
 }
 
 engine::Routine AdsManager::WaitForRewardedVideo(std::string adsPlacement) {
@@ -113,6 +152,7 @@ engine::Routine AdsManager::WaitForRewardedVideo(std::string adsPlacement) {
         if (CanShowRewarded()) {
             AdsCallback callback = std::move(_waitingCallback);
             _waitingCallback = nullptr;
+            ShowPending(false);
             Show(std::move(callback), adsPlacement);
             co_return;
         }
@@ -121,6 +161,8 @@ engine::Routine AdsManager::WaitForRewardedVideo(std::string adsPlacement) {
     }
     AdsCallback callback = std::move(_waitingCallback);
     _waitingCallback = nullptr;
+    _waitingRoutine.Clear();
+    ShowPending(false);
     if (callback) {
         callback(false);
     }
@@ -140,6 +182,7 @@ void AdsManager::OnRewardedFailedToShow() {
 
 void AdsManager::OnRewardedClosed() {
     if (_onEndVideo) {
+        CountClosedAdvert();
         Answer(_isRewardVideoEnds);
     }
 }

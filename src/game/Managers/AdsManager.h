@@ -35,6 +35,11 @@ public:
     // The service was reachable at start and has finished initialising.
     bool IsInitialized() const { return _manager != nullptr && _isInitialized; }
     bool HasPendingRequester() const { return static_cast<bool>(_onEndVideo); }
+    bool IsWaitingForAdvert() const { return static_cast<bool>(_waitingCallback); }
+
+    // Rewarded adverts closed today, kept for the designers (nothing in the game reads them).
+    static constexpr std::string_view kRewardAdsPerDayKey = "RewardAdsPerDay";
+    static constexpr std::string_view kRewardAdsCountPerDayTimeKey = "RewardAdsCountPerDayTime";
 
     // Set in the scene: service configuration per platform.
     int _androidId = 0;
@@ -51,6 +56,8 @@ private:
     void OnRewardedCompleted();
     void OnRewardedFailedToShow();
     void OnRewardedClosed();
+    void CountClosedAdvert();
+    void ShowPending(bool shown);
 
     engine::AdsService* _manager = nullptr;
     int _id = 0;

@@ -277,6 +277,14 @@ void DataManager::SaveData() {
                    PlayerDataSerializer::kFormatVersion);
 }
 
+void DataManager::RunAsOneWrite(const std::function<void()>& body) {
+    if (Engine().saveFile == nullptr) {
+        body();
+        return;
+    }
+    Engine().saveFile->InOneTransaction(body);
+}
+
 // ---- Currencies ---------------------------------------------------------------------------
 
 bool DataManager::ApplyToBalance(double ammount, CurrencyEnum currency, bool countsViews) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -142,6 +143,9 @@ public:
 
     // Operations.
     void SaveData();
+    // The balance and document writes `body` makes are stored as one: after a crash either all
+    // of a purchase is kept or none of it.
+    void RunAsOneWrite(const std::function<void()>& body);
     void AddCurrecy(double ammount, CurrencyEnum currency);
     void SubstractCurrency(double ammount, CurrencyEnum currency);
     // Passive income: changes the balance like AddCurrecy and raises the same event, but the

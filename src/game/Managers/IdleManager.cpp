@@ -1,4 +1,6 @@
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/AnalyticsManager.h"
+#include "game/Utils/EquipmentBalance.h"
 
 #include <algorithm>
 #include <climits>
@@ -96,8 +98,11 @@ double IdleManager::CalculateRoomItemsFactor() {
     }
     for (const auto& [room, roomData] : _dataManager->RoomDatas()) {
         for (const EquipmentData& item : roomData.EquipmentDatas) {
+            // The equipment's own balance falls back entry by entry where the tables are unsound.
             _roomItemsFactor +=
-                calculator->CalculateRoomItemSoftImpact(item.Level, item.ItemIndex, room);
+                _itemIncome != nullptr
+                    ? _itemIncome->CalculateRoomItemSoftImpact(item.Level, item.ItemIndex, room)
+                    : calculator->CalculateRoomItemSoftImpact(item.Level, item.ItemIndex, room);
         }
     }
     return _roomItemsFactor;
@@ -265,6 +270,9 @@ void IdleManager::AcceptWithAdWatch() {
 void IdleManager::OnReturnAdvertWatched(bool success) {
     if (!success) {
         return;
+    }
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogAdsShown("Rewarded", std::string(kReturnPlacement), "Finished");
     }
     PayReturn(static_cast<double>(_rewardAdsFactor), ButtonEnum::AcceptWithAdWatch);
     if (PopUpUniversal* popUps = PopUpUniversal::Instance()) {

@@ -16,6 +16,7 @@ namespace vc {
 class AdsManager;
 class CurrencyHeader;
 class DataManager;
+class EquipmentBalance;
 class FlyingCurrencyController;
 class RelevanceUIController;
 
@@ -72,6 +73,9 @@ public:
     double CurrencyAmount() const { return _currencyAmount; }
     bool IsIdleTimerRunning() const { return _idleRoutine.IsRunning(); }
 
+    // Optional, set by the scene: the equipment's balance; without it the reward calculator
+    // prices the items.
+    const EquipmentBalance* _itemIncome = nullptr;
     // Editor values.
     float _softCurrencyUpdateTime = 1.0f;
     std::int32_t _softCurrenyForSubscriber = 10;

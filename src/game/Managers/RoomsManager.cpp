@@ -1,6 +1,7 @@
 #include "game/Managers/RoomsManager.h"
 
 #include <algorithm>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 #include <nlohmann/json.hpp>
@@ -447,6 +448,14 @@ void RoomsManager::AddEquipmentToUpgradeQueue(const EquipmentData& item) {
     }
 }
 
+void RoomsManager::AddEquipmentToUnlockQueue(const EquipmentItemData& item) {
+    AddEquipmentToUnlockQueue(EquipmentData{item.UpgradeItemEnum(), item.Level(), 0});
+}
+
+void RoomsManager::AddEquipmentToUpgradeQueue(const EquipmentItemData& item) {
+    AddEquipmentToUpgradeQueue(EquipmentData{item.UpgradeItemEnum(), item.Level(), 0});
+}
+
 void RoomsManager::UnlockEquipments() {
     for (const EquipmentData& item : _equipmentsToUnlock) {
         UnlockItem(item.EquipmentEnum);
@@ -495,8 +504,10 @@ std::optional<CameraFramingData> RoomsManager::Framing(const std::string& name) 
     }
     // Without content values the template's own camera suggestions serve.
     static const std::map<std::string, std::string, std::less<>> kMarkers{
-        {"RoomZoomOut", "Camera_Main"}, {"StartGame", "Camera_Main"},
-        {"RoomZoomIn", "Camera_Record"}, {"CollabRoomZoomIn", "Camera_Record"}};
+        {"RoomZoomOut", "Camera_Main"},
+        {"StartGame", "Camera_Main"},
+        {"RoomZoomIn", "Camera_Record"},
+        {"CollabRoomZoomIn", "Camera_Record"}};
     if (auto marker = kMarkers.find(name); marker != kMarkers.end() && _currentRoomModel) {
         if (auto* object = _currentRoomModel->CameraMarker(marker->second)) {
             return FromMarker(*object, 38.0f);

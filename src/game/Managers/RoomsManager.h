@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "game/Configurations/CameraFramingData.h"
 #include "game/Data/EquipmentData.h"
+#include "game/Data/EquipmentItemData.h"
 #include "game/Enums/EquipmentEnum.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/RoomState.h"
@@ -103,6 +104,10 @@ public:
     engine::Camera* MainCamera() const { return _mainCamera; }
     engine::SceneObject* WardrobeRoot() const { return _wardrobeRoomModel; }
     const std::vector<engine::SceneObject*>& ProgressButtons() const { return _progressButtons; }
+
+    // The same for an item the equipment panel holds.
+    void AddEquipmentToUnlockQueue(const EquipmentItemData& item);
+    void AddEquipmentToUpgradeQueue(const EquipmentItemData& item);
 
 private:
     engine::Routine LoadRoom(RoomBucket bucket, std::function<void()> callback);

@@ -3,27 +3,38 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/CameraController.h"
 #include "game/Controllers/EquipmentController.h"
+#include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/TopicsController.h"
+#include "game/Managers/AnalyticsManager.h"
+#include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
 #include "game/Managers/PushNotificationManager.h"
+#include "game/Managers/RoomAchievementsManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
+#include "game/Managers/StoreManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/Tasks/Managers/RoomTaskManager.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
+#include "game/UI/Panels/BoostersPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
+#include "game/UI/Panels/EquipmentInfoPanel.h"
 #include "game/UI/Panels/EquipmentPointerController.h"
 #include "game/UI/Panels/LocationUIController.h"
 #include "game/UI/Panels/MainUIController.h"
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/RateUsUIController.h"
 #include "game/UI/Panels/SettingsPanel.h"
+#include "game/UI/Panels/StorePanel.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 
@@ -55,6 +66,15 @@ void UIController::Bind(const Refs& refs) {
     _cameraController = &refs.camera;
     _equipmentPointerController = &refs.equipmentPointer;
     _locationUIController = &refs.locations;
+    _equipmentInfoPanel = &refs.equipmentInfoPanel;
+    _roomTaskManager = &refs.roomTaskManager;
+    _compositeRoomTaskHeader = &refs.compositeRoomTaskHeader;
+    _roomAchievementsManager = &refs.roomAchievementsManager;
+    _notificationablesController = &refs.notificationables;
+    _boostersController = &refs.boostersController;
+    _boostersPanel = &refs.boostersPanel;
+    _storePanel = &refs.storePanel;
+    _storeManager = &refs.storeManager;
 }
 
 void UIController::Awake() {
@@ -68,6 +88,7 @@ void UIController::Awake() {
     SubscribeToDeviceServices();
     SubscribeToScene();
     SubscribeToLocations();
+    SubscribeToEconomy();
     _subs.Add(RemoteConfigManager::RemoteConfigReadyAction, [this] { OnConfigReady(); });
 }
 
@@ -111,6 +132,8 @@ void UIController::SubscribeToLocations() {
     }
     _subs.Add(locations.RoomSelectAction, [this](RoomEnum room) { OnRoomSelected(room); });
     _subs.Add(locations.RoomUnlockAction, [this](RoomEnum room) { OnRoomUnlocked(room); });
+    _subs.Add(locations.ClosedRoomSelectAction,
+              [this](RoomEnum room) { OnClosedRoomSelected(room); });
     _subs.Add(locations.PanelOpenedAction, [this] {
         if (_mainUIController != nullptr) {
             _mainUIController->ClosePanel();
@@ -139,34 +162,6 @@ void UIController::LocationPanelOpenOnClick() {
         _locationUIController->ShowLocationsAccessToaster();
     } else {
         _locationUIController->OpenPanel();
-    }
-}
-
-void UIController::OnRoomSelected(RoomEnum /*room*/) {
-    // The new room shows behind the panel; closing it lets the player see it arrive.
-    if (_locationUIController != nullptr && _locationUIController->IsCanvasEnable()) {
-        _locationUIController->ClosePanel();
-    }
-    PrepareCurrentRoom([this] {
-        if (_equipmentPointerController != nullptr && _roomsManager != nullptr &&
-            _equipmentPointerController->IsCanvasEnable()) {
-            _equipmentPointerController->UpdateEquipmentPointers(
-                _roomsManager->GetCurrentRoomItems());
-        }
-    });
-}
-
-void UIController::OnRoomUnlocked(RoomEnum room) {
-    _locationUIController->SelectRoom(room);
-    if (_dataManager != nullptr) {
-        _dataManager->UnlockRoom(room);
-    }
-    if (auto* popUps = PopUpUniversal::Instance()) {
-        std::string picture = "Room_" + EnumName(room);
-        if (const auto* model = _locationUIController->GetLocationModel(room)) {
-            picture = model->LocationData()._openRoomSprite;
-        }
-        popUps->OpenPopUp(PopUpEnum::NewRoomPopUp, {}, {}, 1.0f, picture);
     }
 }
 
@@ -223,8 +218,9 @@ bool UIController::CloseTopmostPanel() {
         }
     }
     // Top-most first.
-    BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel, _topicInfoPanel,
-                               _topicsController, _profileController};
+    BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel,       _topicInfoPanel,
+                               _equipmentInfoPanel, _equipmentController, _topicsController,
+                               _profileController};
     for (BaseUIPanel* panel : closable) {
         if (panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -239,6 +235,7 @@ bool UIController::IsRecording() const {
 }
 
 void UIController::OnRecordStarted() {
+    _boostersPanel->OpenPanel();
     _bottomMenuPanel->HidePanel();
     _bottomMenuPanel->AllowTopicChoosing(false);
     _mainUIController->OpenPanel();
@@ -246,11 +243,13 @@ void UIController::OnRecordStarted() {
     _mainUIController->CloseCompositeRoomTasksHeader();
     _mainUIController->CloseIdleSpeedHeader();
     _currencyPanel->OpenPanel();
+    _equipmentInfoPanel->ClosePanel();
 }
 
 void UIController::OnRecordPaused() {
     _bottomMenuPanel->ShowPanel();
     _mainUIController->OpenIdleSpeedHeader();
+    OpenRoomTasksHeaderIfListening();
 }
 
 void UIController::OnRecordContinue() {
@@ -287,7 +286,12 @@ void UIController::OnConfigReady() {
     PrepareCurrentRoom([this] { PrepareVideoRecording(); });
     _gameManager->AccountSetupFinish();
     _profileController->PrepareData();
+    PrepareRoomTasks();
     _topicsController->PrepareTopics();
+    _storePanel->Prepare();
+    if (_mainUIController->IsAllCompositeTaskDisabled()) {
+        _mainUIController->CloseCompositeRoomTasksHeader();
+    }
 }
 
 void UIController::PrepareCurrentRoom(std::function<void()> done) {
@@ -302,12 +306,15 @@ void UIController::PrepareVideoRecording() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);
     }
-    if (_videoEndPanel != nullptr) {
-        _videoEndPanel->ReopenPendingReward();
-    }
+    _videoEndPanel->ReopenPendingReward();
+    OnTutorialFinished();
 }
 
-void UIController::OnTopicSelected(RoomEnum room, TopicEnum /*topic*/) {
+void UIController::OnTopicSelected(RoomEnum room, TopicEnum topic) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogVideoRecordStart(static_cast<int>(_dataManager->RelevantVideos().size()),
+                                       topic, _dataManager->TotalRecordedVideos());
+    }
     if (room == _dataManager->CurrentRoom()) {
         _videoProgressManager->StartRecording();
         return;
@@ -321,11 +328,15 @@ void UIController::OnTopicsOpenedFromCurrencyPanel() {
     if (!IsRecording()) {
         _topicsController->OpenPanel();
     }
+    if (_storePanel != nullptr) {
+        _storePanel->ClosePanel();
+    }
 }
 
 void UIController::OnVideoEndConfirmed() {
     _idleManager->UpdateRelevancePanel();
     _mainUIController->OpenIdleSpeedHeader();
+    OpenRoomTasksHeaderIfListening();
 }
 
 bool UIController::IsRateUsDue() const {
@@ -347,6 +358,364 @@ void UIController::OnVideoEndedWithInt() {
 void UIController::OnVideoEndedWithReward() {
     if (IsRateUsDue()) {
         _rateUsUIController->OpenPanel();
+    }
+}
+
+// ---- Economy ------------------------------------------------------------------------------
+
+void UIController::SubscribeToEconomy() {
+    SubscribeToEquipment();
+    SubscribeToRoomTasks();
+    SubscribeToRoomTaskSources();
+    SubscribeToBoosters();
+    SubscribeToStore();
+}
+
+void UIController::OpenStore() {
+    if (_storePanel != nullptr) {
+        _storePanel->OpenPanel();
+    }
+}
+
+void UIController::SubscribeToStore() {
+    if (_storePanel == nullptr) {
+        return;
+    }
+    if (_storeManager != nullptr) {
+        _subs.Add(_storePanel->ClickOfferAction, [this](const BaseStoreUIDataSO& offer) {
+            _storeManager->TryToPurchaseBundle(offer);
+        });
+        _subs.Add(_storeManager->PurchaseCompletedAction,
+                  [this] { _storePanel->RefreshRunning(); });
+    }
+    _subs.Add(_storePanel->PanelOpenedAction, [this] {
+        if (_profileController != nullptr) {
+            _profileController->ClosePanel();
+        }
+    });
+    if (_profileController != nullptr) {
+        _subs.Add(_profileController->PanelOpenedAction, [this] { _storePanel->ClosePanel(); });
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _subs.Add(_bottomMenuPanel->StorePanelOpenAction, [this] { OpenStore(); });
+    }
+    if (_currencyPanel != nullptr) {
+        _subs.Add(_currencyPanel->StorePanelOpenAction, [this] { OpenStore(); });
+        _subs.Add(_currencyPanel->OpenStoreAction, [this] { OpenStore(); });
+    }
+    if (_boostersController != nullptr) {
+        _subs.Add(_boostersController->DeactivateBoosterAction,
+                  [this](BoostersEnum) { _storePanel->RefreshRunning(); });
+    }
+}
+
+void UIController::SubscribeToBoosters() {
+    if (_boostersController == nullptr || _boostersPanel == nullptr) {
+        return;
+    }
+    BoostersController& boosters = *_boostersController;
+    BoostersPanel& panel = *_boostersPanel;
+    _subs.Add(boosters.ShowBoosterAction,
+              [&panel](const BoosterDataSO& data) { panel.ShowBooster(data); });
+    _subs.Add(boosters.BoosterActivatedAction,
+              [&panel](BoostersEnum type, bool ok) { panel.ActivateBooster(type, ok); });
+    _subs.Add(boosters.BoosterForceActivatedAction,
+              [&panel](const BoosterDataSO& data, int seconds) {
+                  panel.ForceActivateBooster(data, seconds);
+              });
+    _subs.Add(boosters.DeactivateBoosterAction,
+              [&panel](BoostersEnum type) { panel.DeactivateBooster(type); });
+    _subs.Add(boosters.ForceDeactivateAction, [&panel] { panel.ForceDeactivate(); });
+    _subs.Add(panel.BoosterClickedAction, [&boosters](BoostersEnum type, bool withoutAds) {
+        boosters.ActivateBooster(type, withoutAds);
+    });
+    if (_mainUIController != nullptr) {
+        _subs.Add(_mainUIController->PanelOpenedAction, [&panel] { panel.OpenPanel(); });
+        _subs.Add(_mainUIController->PanelClosedAction, [&panel] { panel.ClosePanel(); });
+    }
+}
+
+void UIController::SubscribeToRoomTasks() {
+    if (_roomTaskManager == nullptr) {
+        return;
+    }
+    RoomTaskManager& tasks = *_roomTaskManager;
+    _subs.Add(tasks.AllRoomTaskCompleteAction, [] {});
+    _subs.Add(tasks.RoomTaskCompleteAction, [this](RoomEnum room) { OnRoomTaskCompleted(room); });
+    _subs.Add(tasks.TopicTaskCompleteAction, [this](RoomEnum room, TopicEnum topic) {
+        if (_topicsController != nullptr) {
+            _topicsController->UnlockTopic(room, topic);
+        }
+    });
+    _subs.Add(tasks.TopicTaskReadyAction, [this](RoomEnum room, TopicEnum topic) {
+        if (_topicsController != nullptr) {
+            _topicsController->SetTopicReadyToOpen(room, topic);
+        }
+    });
+    _subs.Add(tasks.RoomTaskReadyAction, [this](RoomEnum room) {
+        if (_topicsController != nullptr) {
+            _topicsController->SetRoomReadyToOpen(room);
+        }
+    });
+    _subs.Add(tasks.ShowRoomInfoAction,
+              [this](const std::string& title, const std::vector<RoomTask*>& list,
+                     const TopicBlockDataSO* data) {
+                  if (_topicInfoPanel == nullptr) {
+                      return;
+                  }
+                  std::vector<TopicTaskInfo> lines;
+                  for (const RoomTask* task : list) {
+                      auto [met, name] = task->GetInfo();
+                      lines.push_back({met, std::move(name)});
+                  }
+                  _topicInfoPanel->ShowInfo(title, lines, data);
+              });
+    _subs.Add(tasks.GameCompletedAction, [] {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+            analytics->LogEvent(AnalyticsEnum::Game_Fully_Completed);
+        }
+    });
+}
+
+void UIController::SubscribeToRoomTaskSources() {
+    if (_roomTaskManager == nullptr) {
+        return;
+    }
+    if (_dataManager != nullptr) {
+        _subs.Add(_dataManager->RoomLevelUpdatedAction, [this](RoomEnum room, float /*level*/) {
+            _roomTaskManager->CheckRoomTask();
+            _roomTaskManager->CheckTopicTask(room);
+        });
+    }
+    if (_topicsController != nullptr) {
+        _subs.Add(_topicsController->SelectRoomAction,
+                  [this](RoomEnum room) { OnClosedRoomSelected(room); });
+        _subs.Add(_topicsController->SelectClosedTopicAction,
+                  [this](RoomEnum room, TopicEnum topic) {
+                      _roomTaskManager->CheckTopicTask(room, topic, true);
+                  });
+        _subs.Add(_topicsController->CheckTopicAction, [this](RoomEnum room, TopicEnum topic) {
+            _roomTaskManager->CheckTopicTask(room, topic, false);
+        });
+    }
+    if (_equipmentController != nullptr) {
+        _subs.Add(_equipmentController->RoomItemUnlockAction,
+                  [this](RoomEnum room) { _roomTaskManager->CheckTopicTask(room); });
+    }
+    if (_notificationablesController != nullptr) {
+        _subs.Add(_notificationablesController->NotifiedAction,
+                  [this](AchievementEventEnum e) { OnNotified(e); });
+    }
+    if (_compositeRoomTaskHeader != nullptr) {
+        _subs.Add(_compositeRoomTaskHeader->AllTasksCompletedAction, [this](RoomEnum room) {
+            _roomTaskManager->CheckRoomTask(
+                room,
+                _topicsController != nullptr ? _topicsController->GetTopicData(room) : nullptr,
+                false);
+        });
+        _subs.Add(_compositeRoomTaskHeader->TaskCompletedAction,
+                  [this] { _roomTaskManager->UpdateTasks(); });
+    }
+}
+
+void UIController::OnNotified(AchievementEventEnum e) {
+    if (_roomAchievementsManager != nullptr) {
+        _roomAchievementsManager->OnNotified(e);
+    }
+    if (_roomTaskManager != nullptr) {
+        _roomTaskManager->UpdateTasks();
+    }
+}
+
+// A completed block opens its room through the locations panel, which raises RoomUnlockAction.
+void UIController::OnRoomTaskCompleted(RoomEnum room) {
+    _locationUIController->UnlockRoom(room);
+    if (_topicsController != nullptr) {
+        _topicsController->UnlockRoomTopic(room);
+    }
+}
+
+void UIController::OnRoomUnlocked(RoomEnum room) {
+    if (_dataManager->RoomDatas().contains(room)) {
+        _equipmentController->OnRoomUnlocked(room);  // logs "UnlockRoom EXISTS"
+        return;
+    }
+    // The room becomes current first; it is built when the player accepts the pop-up.
+    _locationUIController->SelectRoom(room);
+    _roomTaskManager->SetNextRoom(room);
+    _equipmentController->OnRoomUnlocked(room);
+    PopUpUniversal* popUps = PopUpUniversal::Instance();
+    if (popUps == nullptr) {
+        OnRoomSelected(room);
+        return;
+    }
+    std::string picture = "Room_" + EnumName(room);
+    if (const auto* model = _locationUIController->GetLocationModel(room)) {
+        picture = model->LocationData()._openRoomSprite;
+    }
+    popUps->GetPopUp(PopUpEnum::NewRoomPopUp)
+        .Open()
+        .SetImage(picture)
+        .SetCallback(ButtonEnum::Accept, [this, room] {
+            OnRoomSelected(room);
+            _roomTaskManager->UpdateTasks();
+            OpenRoomTasksHeaderIfListening();
+        });
+}
+
+void UIController::OnRoomSelected(RoomEnum room) {
+    if (!_dataManager->RoomDatas().contains(room)) {
+        return;
+    }
+    // The new room shows behind the panel; closing it lets the player see it arrive.
+    if (_locationUIController->IsCanvasEnable()) {
+        _locationUIController->ClosePanel();
+    }
+    if (room != _dataManager->CurrentRoom()) {
+        _dataManager->SetRoom(room);
+    }
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogLocationSetUp(EnumToInt(room));
+    }
+    PrepareCurrentRoom([this] {
+        if (_equipmentPointerController->IsCanvasEnable()) {
+            _equipmentPointerController->UpdateEquipmentPointers(
+                _roomsManager->GetCurrentRoomItems());
+        }
+    });
+}
+
+void UIController::OnClosedRoomSelected(RoomEnum room) {
+    if (_roomTaskManager != nullptr) {
+        _roomTaskManager->CheckRoomTask(
+            room, _topicsController != nullptr ? _topicsController->GetTopicData(room) : nullptr,
+            true);
+    }
+}
+
+void UIController::PrepareRoomTasks() {
+    if (_roomTaskManager != nullptr) {
+        _roomTaskManager->PrepareTasks();
+        _roomTaskManager->UpdateTasks();
+    }
+}
+
+// There is no tutorial yet: every player counts as past it once the room is built.
+void UIController::OnTutorialFinished() {
+    if (_boostersController != nullptr && !_boostersController->IsInLaunch()) {
+        _boostersController->OnTutorialCompleted();
+    }
+    if (_roomAchievementsManager != nullptr) {
+        _roomAchievementsManager->SetListeningEnabled(true);
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenCompositeRoomTasksHeader(false);
+    }
+}
+
+void UIController::OpenRoomTasksHeaderIfListening() {
+    if (_roomAchievementsManager != nullptr && _roomAchievementsManager->IsListeningEnabled() &&
+        _mainUIController != nullptr && !IsRecording()) {
+        _mainUIController->OpenCompositeRoomTasksHeader(false);
+    }
+}
+
+void UIController::SubscribeToEquipment() {
+    if (_roomsManager != nullptr) {
+        _subs.Add(_roomsManager->RoomItemSelectAction,
+                  [this](RoomEnum room, EquipmentEnum item) { OnRoomItemSelected(room, item); });
+    }
+    if (_mainUIController != nullptr && _equipmentController != nullptr) {
+        _subs.Add(_mainUIController->OpenEquipmentAction,
+                  [this] { _equipmentController->OpenPanel(); });
+    }
+    if (_equipmentController != nullptr) {
+        _subs.Add(_equipmentController->PanelOpenedAction, [this] {
+            if (_mainUIController != nullptr) {
+                _mainUIController->ClosePanel();
+            }
+            if (_bottomMenuPanel != nullptr) {
+                _bottomMenuPanel->ClosePanel();
+            }
+        });
+        _subs.Add(_equipmentController->PanelClosedAction, [this] { OnEquipmentPanelClosed(); });
+        _subs.Add(_equipmentController->EquipmentUnlockAction,
+                  [this](const EquipmentItemData& item) {
+                      if (_roomsManager != nullptr) {
+                          _roomsManager->AddEquipmentToUnlockQueue(item);
+                      }
+                      if (_equipmentInfoPanel != nullptr) {
+                          _equipmentInfoPanel->UnlockRoomView(item);
+                      }
+                  });
+        _subs.Add(_equipmentController->EquipmentUpgradeAction,
+                  [this](const EquipmentItemData& item) {
+                      if (_roomsManager != nullptr) {
+                          _roomsManager->AddEquipmentToUpgradeQueue(item);
+                      }
+                      if (_equipmentInfoPanel != nullptr) {
+                          _equipmentInfoPanel->UpdateRoomView(item);
+                      }
+                  });
+    }
+    if (_equipmentInfoPanel != nullptr && _equipmentController != nullptr) {
+        _subs.Add(_equipmentInfoPanel->UnlockItemAction,
+                  [this](EquipmentEnum item, CurrencyEnum c) {
+                      _equipmentController->OnEquipmentUnlock(item, c);
+                      if (_roomsManager != nullptr) {
+                          _roomsManager->UnlockEquipments();
+                      }
+                  });
+        _subs.Add(_equipmentInfoPanel->UpgradeItemAction,
+                  [this](EquipmentEnum item, CurrencyEnum c) {
+                      _equipmentController->OnEquipmentUpgrade(item, c);
+                      if (_roomsManager != nullptr) {
+                          _roomsManager->UpgradeEquipments();
+                      }
+                  });
+        _subs.Add(_equipmentInfoPanel->PanelClosedAction, [this] { OnEquipmentInfoPanelClosed(); });
+    }
+}
+
+void UIController::OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment) {
+    if (_equipmentController == nullptr || _equipmentInfoPanel == nullptr) {
+        return;
+    }
+    EquipmentItemData* data = _equipmentController->FindEquipmentItemData(room, equipment);
+    if (data == nullptr) {
+        return;
+    }
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySound(SoundEnum::ButtonClick);
+    }
+    _equipmentInfoPanel->OpenPanel();
+    _equipmentInfoPanel->PrepareEquipmentView(*data);
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenRoomInfoHeader();
+        _mainUIController->CloseCompositeRoomTasksHeader();
+    }
+}
+
+void UIController::OnEquipmentInfoPanelClosed() {
+    if (_roomsManager != nullptr) {
+        _roomsManager->DisablePropsHighlights();
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->CloseRoomInfoHeader();
+    }
+    OpenRoomTasksHeaderIfListening();
+}
+
+void UIController::OnEquipmentPanelClosed() {
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenPanel();
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->OpenPanel();
+    }
+    if (_roomsManager != nullptr) {
+        _roomsManager->UnlockEquipments();
+        _roomsManager->UpgradeEquipments();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
+#include "game/Enums/AchievementEventEnum.h"
+#include "game/Enums/EquipmentEnum.h"
 #include "game/Enums/RoomEnum.h"
 #include "game/Enums/TopicEnum.h"
 
@@ -16,6 +18,15 @@ class CurrencyPanel;
 class DataManager;
 class EquipmentController;
 class EquipmentPointerController;
+class EquipmentInfoPanel;
+class CompositeRoomTaskHeader;
+class NotificationablesController;
+class RoomAchievementsManager;
+class RoomTaskManager;
+class BoostersController;
+class BoostersPanel;
+class StoreManager;
+class StorePanel;
 class GameManager;
 class IdleManager;
 class LocationUIController;
@@ -57,6 +68,16 @@ public:
         CameraController& camera;
         EquipmentPointerController& equipmentPointer;
         LocationUIController& locations;
+        // The economy: equipment, room tasks, boosters, store.
+        EquipmentInfoPanel& equipmentInfoPanel;
+        RoomTaskManager& roomTaskManager;
+        CompositeRoomTaskHeader& compositeRoomTaskHeader;
+        RoomAchievementsManager& roomAchievementsManager;
+        NotificationablesController& notificationables;
+        BoostersController& boostersController;
+        BoostersPanel& boostersPanel;
+        StorePanel& storePanel;
+        StoreManager& storeManager;
     };
     // Once, before Awake.
     void Bind(const Refs& refs);
@@ -68,6 +89,26 @@ public:
     bool CloseTopmostPanel();
 
 private:
+    void SubscribeToEconomy();
+    void SubscribeToEquipment();
+    void OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment);
+    void OnEquipmentInfoPanelClosed();
+    void OnEquipmentPanelClosed();
+    void SubscribeToBoosters();
+    void SubscribeToStore();
+    void OpenStore();
+    void SubscribeToRoomTasks();
+    void SubscribeToRoomTaskSources();
+    void OnRoomTaskCompleted(RoomEnum room);
+    void OnRoomUnlocked(RoomEnum room);
+    void OnRoomSelected(RoomEnum room);
+    void OnClosedRoomSelected(RoomEnum room);
+    void OnNotified(AchievementEventEnum e);
+    void OnTutorialFinished();
+    void PrepareRoomTasks();
+    void OpenRoomTasksHeaderIfListening();
+    // ---- end of economy ----
+
     void SubscribeToRecording();
     void SubscribeToPlayerState();
     void SubscribeToMenus();
@@ -77,8 +118,6 @@ private:
     void SubscribeToScene();
     void SubscribeToLocations();
     void LocationPanelOpenOnClick();
-    void OnRoomSelected(RoomEnum room);
-    void OnRoomUnlocked(RoomEnum room);
 
     void OnRecordStarted();
     void OnRecordPaused();
@@ -124,6 +163,15 @@ private:
     CameraController* _cameraController = nullptr;
     EquipmentPointerController* _equipmentPointerController = nullptr;
     LocationUIController* _locationUIController = nullptr;
+    EquipmentInfoPanel* _equipmentInfoPanel = nullptr;
+    RoomTaskManager* _roomTaskManager = nullptr;
+    CompositeRoomTaskHeader* _compositeRoomTaskHeader = nullptr;
+    RoomAchievementsManager* _roomAchievementsManager = nullptr;
+    NotificationablesController* _notificationablesController = nullptr;
+    BoostersController* _boostersController = nullptr;
+    BoostersPanel* _boostersPanel = nullptr;
+    StorePanel* _storePanel = nullptr;
+    StoreManager* _storeManager = nullptr;
     engine::Subscriptions _subs;
 };
 

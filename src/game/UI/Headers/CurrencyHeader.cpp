@@ -12,9 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Enums/BoostersEnum.h"
 #include "game/Enums/SoundEnum.h"
 #include "game/Managers/AdsManager.h"
+#include "game/Managers/AnalyticsConstants.h"
+#include "game/Managers/AnalyticsManager.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/Utils/ShortScale.h"
@@ -134,10 +137,20 @@ void CurrencyHeader::OnTrendsAdvertWatched(bool success) {
 }
 
 void CurrencyHeader::StartTrendsBooster() {
-    // TODO(feature): boosters; the boosters controller starts the booster here (and analytics
-    // logs the booster use and the watched advert). Until then the advert grants nothing.
-    engine::Log::Warning("CurrencyHeader: no boosters controller to start " +
-                         EnumName(BoostersEnum::GetInTrends_Moment));
+    if (_boostersController == nullptr) {
+        engine::Log::Warning("CurrencyHeader: no boosters controller to start " +
+                             EnumName(BoostersEnum::GetInTrends_Moment));
+        return;
+    }
+    // The advert was the price: the booster starts without another one.
+    _boostersController->ActivateBooster(BoostersEnum::GetInTrends_Moment, true);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogBoosterUse(std::string(AnalyticsConstants::RV),
+                                 EnumName(BoostersEnum::GetInTrends_Moment));
+        analytics->LogAdsShown(std::string(AnalyticsConstants::Rewarded),
+                               std::string(kTrendsPlacement),
+                               std::string(AnalyticsConstants::Finished));
+    }
 }
 
 }  // namespace vc

@@ -17,6 +17,7 @@ class UIElement;
 namespace vc {
 
 class AdsManager;
+class BoostersController;
 
 // The idle-speed strip of the main screen: passive income per second and the channel's trend
 // multiplier, with a fire picture that grows with the relevance. Its fire button offers the
@@ -30,9 +31,14 @@ public:
 
     struct Refs {
         AdsManager& ads;
+        BoostersController* boosters =
+            nullptr;  // optional: without it the trends advert grants nothing
     };
     // Once, before Awake.
-    void Bind(const Refs& refs) { _adsManager = &refs.ads; }
+    void Bind(const Refs& refs) {
+        _adsManager = &refs.ads;
+        _boostersController = refs.boosters;
+    }
 
     void Awake() override;
     void OnDestroy() override;
@@ -66,6 +72,7 @@ private:
 
     double _idleAccrual = 0.0;
     AdsManager* _adsManager = nullptr;
+    BoostersController* _boostersController = nullptr;
     int _spriteStep = 0;
     engine::ElementRef _boundFireButton;
     engine::Subscriptions _fireSubs;

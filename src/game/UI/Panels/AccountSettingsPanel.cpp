@@ -1,5 +1,6 @@
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "engine/assets/TextFile.h"
+#include "game/Managers/AnalyticsManager.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -394,6 +395,27 @@ bool AccountSettingsPanel::LoadContentFromString(std::string_view json, std::str
     }
     _queueSetupList = std::move(list);
     return true;
+}
+
+// ---- Analytics ----------------------------------------------------------------------------
+
+void AccountSettingsPanel::LogSessionStart() {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogSessionStartEvent();
+    }
+}
+
+void AccountSettingsPanel::LogAccountSetupFinished(GenderEnum gender,
+                                                   const std::string& skinColorHex) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogAccountSetupFinished(gender, skinColorHex);
+    }
+}
+
+void AccountSettingsPanel::LogLocationLevelUp(int room, int level) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogLocationLevelUp(room, level);
+    }
 }
 
 }  // namespace vc

@@ -116,10 +116,10 @@ private:
     void RefuseName();
     void Finish();
     engine::Routine DelayedSessionStart();
-    // TODO(feature): analytics; these record nothing until the analytics manager is wired.
-    void LogSessionStart() {}
-    void LogAccountSetupFinished(GenderEnum /*gender*/, const std::string& /*skinColorHex*/) {}
-    void LogLocationLevelUp(int /*room*/, int /*level*/) {}
+    // Analytics hooks, forwarded to the analytics manager.
+    void LogSessionStart();
+    void LogAccountSetupFinished(GenderEnum gender, const std::string& skinColorHex);
+    void LogLocationLevelUp(int room, int level);
 
     DataManager* _dataManager = nullptr;
     GenderPanel* _genderPanel = nullptr;

@@ -44,6 +44,11 @@ void BaseUIPanel::BindPart(const engine::UIElement& root, engine::ElementRef& pa
 }
 
 engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {
+    return BuildLayout(file, {});
+}
+
+engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file,
+                                            const std::string& templateFile) {
     if (!HasEngine() || Engine().ui == nullptr) {
         return nullptr;
     }
@@ -51,6 +56,9 @@ engine::UIElement* BaseUIPanel::BuildLayout(const std::string& file) {
     engine::UILayoutLoader loader;
     loader.SetTheme(Engine().theme);
     loader.SetLocalization(localization);
+    if (!templateFile.empty()) {
+        loader.LoadTemplates(templateFile);
+    }
     _layout = loader.LoadFile(file, Engine().ui->Root());
     engine::UIElement* root = _layout.Root();
     if (root != nullptr && !_selfCanvas && root->Get<engine::Canvas>() != nullptr) {

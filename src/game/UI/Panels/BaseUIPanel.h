@@ -48,6 +48,8 @@ protected:
     engine::UIElement* BuildLayout(const std::string& file);
     // What BuildLayout built, with the file's own sections.
     const engine::UILayoutResult& Layout() const { return _layout; }
+    // The same, with the templates of `templateFile` (a file of shared templates) available.
+    engine::UIElement* BuildLayout(const std::string& file, const std::string& templateFile);
     // Points `part` at the element at `path` below `root`, unless the scene already set it;
     // a layout without that element is logged.
     void BindPart(const engine::UIElement& root, engine::ElementRef& part,

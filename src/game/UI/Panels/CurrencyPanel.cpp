@@ -249,6 +249,7 @@ void CurrencyPanel::OnCurrencyNotEnough() {
                                       bucket->CurrencyIndex()))
         .SetImage(bucket->Sprite())
         .SetCallback(ButtonEnum::Accept, [this] { OpenTopicsAction.Invoke(); })
+        .SetCallback(ButtonEnum::AcceptWithHardPurchase, [this] { OpenStoreAction.Invoke(); })
         .SetCallback(ButtonEnum::AcceptWithAdWatch, [this] {
             _adsManager->ShowRewardVideo(
                 [this](bool success) { OnReplenishmentAdvertWatched(success); },

@@ -16,6 +16,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/VibrationManager.h"
 #include "game/UI/Headers/BaseUIHeader.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 
 namespace vc {
@@ -264,8 +265,7 @@ void MainUIController::CloseCompositeRoomTasksHeader() {
 }
 
 bool MainUIController::IsAllCompositeTaskDisabled() const {
-    // TODO(feature): room tasks; the header answers this. An empty slot has no task to show.
-    return _compositeRoomTaskHeader == nullptr;
+    return _compositeRoomTaskHeader == nullptr || _compositeRoomTaskHeader->IsAllTasksDisabled();
 }
 
 }  // namespace vc

@@ -18,6 +18,7 @@ class UIElement;
 namespace vc {
 
 class BaseUIHeader;
+class CompositeRoomTaskHeader;
 class CurrencyHeader;
 class GameManager;
 
@@ -40,11 +41,13 @@ public:
     struct Refs {
         GameManager& game;
         CurrencyHeader& idleSpeedHeader;
+        CompositeRoomTaskHeader* compositeRoomTaskHeader = nullptr;  // optional: the goal strip
     };
     // Once, before Awake.
     void Bind(const Refs& refs) {
         _gameManager = &refs.game;
         _idleSpeedHeader = &refs.idleSpeedHeader;
+        _compositeRoomTaskHeader = refs.compositeRoomTaskHeader;
     }
 
     void Awake() override;
@@ -104,8 +107,7 @@ private:
     CurrencyHeader* _idleSpeedHeader = nullptr;
     // TODO(feature): rooms; the room header joins the scene with them. Null until then.
     BaseUIHeader* _roomInfoHeader = nullptr;
-    // TODO(feature): room tasks; the composite room-task header. Null until then.
-    BaseUIHeader* _compositeRoomTaskHeader = nullptr;
+    CompositeRoomTaskHeader* _compositeRoomTaskHeader = nullptr;
     engine::Subscriptions _subs;
     int _tapForceMultiplier = 1;
     float _tapDelayCounter = 0.0f;

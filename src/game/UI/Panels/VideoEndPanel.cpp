@@ -1,4 +1,5 @@
 #include "game/UI/Panels/VideoEndPanel.h"
+#include "game/Managers/AnalyticsManager.h"
 
 #include <algorithm>
 #include <array>
@@ -216,6 +217,9 @@ void VideoEndPanel::OnDoubleAdvertWatched(bool success) {
     if (!success) {
         return;
     }
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogAdsShown("Rewarded", std::string(kDoublePlacement), "Finished");
+    }
     PlaySound(SoundEnum::CollectReward);
     // Paid now; a press on either button while the coins fly would pay again.
     SetButtonsInteractable(false);
@@ -256,6 +260,9 @@ void VideoEndPanel::ShowVideoEndInterstitial() {
 
 void VideoEndPanel::ClosePanelAfterCollect() {
     VideoEndConfirmAction.Invoke();
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->LogEvent(AnalyticsEnum::Ads_Interstitial_Success);
+    }
     SetButtonsInteractable(true);
 }
 
