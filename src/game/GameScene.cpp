@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/AttentionItemsController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
@@ -20,6 +21,7 @@
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/UI/Achievments/AchievementsPanel.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
@@ -100,6 +102,8 @@ void GameScene::CreateComponents() {
     Create(_genderPanel);
     Create(_colorPalette);
     Create(_accountSettingsPanel);
+    Create(_attentionItemsController);
+    Create(_achievementsPanel);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -136,6 +140,7 @@ void GameScene::WireReferences() {
     _videoEndPanel->_adsManager = _adsManager.get();
     _videoEndPanel->_updateCurrency = _updateCurrency.get();
     WireInterface();
+    WireEngagement();
 }
 
 void GameScene::WireInterface() {
@@ -173,6 +178,16 @@ void GameScene::WireInterface() {
     ui._dataManager = data;
     ui._idleManager = _idleManager.get();
     ui._servicesStarter = _servicesStarter.get();
+}
+
+void GameScene::WireEngagement() {
+    _attentionItemsController->Bind({});
+    _achievementsPanel->Bind(
+        {*_dataManager, *_attentionItemsController, *_flyingCurrencyController});
+    UIController& ui = *_uiController;
+    ui._achievementsPanel = _achievementsPanel.get();
+    ui._attentionItemsController = _attentionItemsController.get();
+    ui._achievementSources = {_dataManager.get(), _videoProgressManager.get()};
 }
 
 void GameScene::Begin() {

@@ -9,7 +9,9 @@
 namespace vc {
 
 class AccountSettingsPanel;
+class AchievementsPanel;
 class AdsManager;
+class AttentionItemsController;
 class AudioManager;
 class BottomMenuPanel;
 class ColorPaletteController;
@@ -94,6 +96,7 @@ private:
     void CreateComponents();
     void WireReferences();
     void WireInterface();
+    void WireEngagement();
 
     engine::EngineContext* _engine;
     std::vector<engine::Component*> _components;
@@ -130,6 +133,9 @@ private:
     std::unique_ptr<GenderPanel> _genderPanel;
     std::unique_ptr<ColorPaletteController> _colorPalette;
     std::unique_ptr<AccountSettingsPanel> _accountSettingsPanel;
+    // After the screens whose buttons carry the markers.
+    std::unique_ptr<AttentionItemsController> _attentionItemsController;
+    std::unique_ptr<AchievementsPanel> _achievementsPanel;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/UIElement.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
+#include "game/Interfaces/IAchievementNotificationable.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -13,6 +14,7 @@
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
+#include "game/UI/Achievments/AchievementsPanel.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
 #include "game/UI/Panels/CurrencyPanel.h"
@@ -35,6 +37,7 @@ void UIController::Awake() {
     SubscribeToAccount();
     SubscribeToTopics();
     SubscribeToVideoEnd();
+    SubscribeToProgression();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -120,6 +123,22 @@ void UIController::SubscribeToVideoEnd() {
     _videoEndPanel->VideoEndWithIntAction.Subscribe([this] { OnVideoEndedWithInt(); });
 }
 
+void UIController::SubscribeToProgression() {
+    if (_achievementsPanel != nullptr) {
+        auto open = [this] { _achievementsPanel->OpenPanel(); };
+        if (_mainUIController != nullptr) {
+            _mainUIController->OpenAchievmentAction.Subscribe(open);
+        }
+        if (_bottomMenuPanel != nullptr) {
+            _bottomMenuPanel->AchievementsPanelOpenAction.Subscribe(open);
+        }
+        for (IAchievementNotificationable* source : _achievementSources) {
+            source->AchievementNotificationAction.Subscribe(
+                [this](AchievementEventEnum e) { _achievementsPanel->OnAchievementNotified(e); });
+        }
+    }
+}
+
 bool UIController::CloseTopmostPanel() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         auto open = popUps->OpenPopUps();
@@ -136,7 +155,8 @@ bool UIController::CloseTopmostPanel() {
         }
     }
     // Top-most first.
-    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController};
+    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController,
+                               _achievementsPanel};
     for (BaseUIPanel* panel : closable) {
         if (panel != nullptr && panel->IsCanvasEnable()) {
             panel->ClosePanel();

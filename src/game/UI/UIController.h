@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/Enums/RoomEnum.h"
@@ -9,7 +10,10 @@
 namespace vc {
 
 class AccountSettingsPanel;
+class AchievementsPanel;
 class AdsManager;
+class AttentionItemsController;
+class IAchievementNotificationable;
 class BottomMenuPanel;
 class CurrencyPanel;
 class DataManager;
@@ -52,6 +56,11 @@ public:
     DataManager* _dataManager = nullptr;
     IdleManager* _idleManager = nullptr;
     ServicesStarter* _servicesStarter = nullptr;
+    // Progression features.
+    AchievementsPanel* _achievementsPanel = nullptr;
+    AttentionItemsController* _attentionItemsController = nullptr;
+    // Until the one notifications stream joins, the announcers reach the achievements directly.
+    std::vector<IAchievementNotificationable*> _achievementSources;
 
 private:
     void SubscribeToRecording();
@@ -60,6 +69,7 @@ private:
     void SubscribeToAccount();
     void SubscribeToTopics();
     void SubscribeToVideoEnd();
+    void SubscribeToProgression();
 
     void OnRecordStarted();
     void OnRecordPaused();
