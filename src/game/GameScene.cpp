@@ -7,12 +7,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
 #include "game/Controllers/AttentionItemsController.h"
+#include "game/Controllers/CalendarController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AudioManager.h"
+#include "game/Managers/CalendarTimeManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -104,6 +106,8 @@ void GameScene::CreateComponents() {
     Create(_accountSettingsPanel);
     Create(_attentionItemsController);
     Create(_achievementsPanel);
+    Create(_calendarController);
+    Create(_calendarTimeManager);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -184,10 +188,16 @@ void GameScene::WireEngagement() {
     _attentionItemsController->Bind({});
     _achievementsPanel->Bind(
         {*_dataManager, *_attentionItemsController, *_flyingCurrencyController});
+    _calendarController->Bind(
+        {*_dataManager, *_adsManager, *_flyingCurrencyController, *_attentionItemsController});
+    _calendarTimeManager->Bind({*_calendarController});
     UIController& ui = *_uiController;
+    ui._calendarController = _calendarController.get();
+    ui._calendarTimeManager = _calendarTimeManager.get();
     ui._achievementsPanel = _achievementsPanel.get();
     ui._attentionItemsController = _attentionItemsController.get();
-    ui._achievementSources = {_dataManager.get(), _videoProgressManager.get()};
+    ui._achievementSources = {_dataManager.get(), _videoProgressManager.get(),
+                              _calendarController.get()};
 }
 
 void GameScene::Begin() {

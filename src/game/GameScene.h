@@ -14,6 +14,8 @@ class AdsManager;
 class AttentionItemsController;
 class AudioManager;
 class BottomMenuPanel;
+class CalendarController;
+class CalendarTimeManager;
 class ColorPaletteController;
 class CurrencyHeader;
 class CurrencyPanel;
@@ -136,6 +138,8 @@ private:
     // After the screens whose buttons carry the markers.
     std::unique_ptr<AttentionItemsController> _attentionItemsController;
     std::unique_ptr<AchievementsPanel> _achievementsPanel;
+    std::unique_ptr<CalendarController> _calendarController;
+    std::unique_ptr<CalendarTimeManager> _calendarTimeManager;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };

@@ -3,9 +3,11 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/CalendarController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Interfaces/IAchievementNotificationable.h"
+#include "game/Managers/CalendarTimeManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -124,6 +126,16 @@ void UIController::SubscribeToVideoEnd() {
 }
 
 void UIController::SubscribeToProgression() {
+    if (_calendarController != nullptr) {
+        if (_mainUIController != nullptr) {
+            _mainUIController->OpenCalendarAction.Subscribe(
+                [this] { _calendarController->OpenPanel(); });
+        }
+        if (_calendarTimeManager != nullptr) {
+            _calendarController->DailyRewardAchievedAction.Subscribe(
+                [this] { _calendarTimeManager->SetCalendarRewardFullTimeNotification(); });
+        }
+    }
     if (_achievementsPanel != nullptr) {
         auto open = [this] { _achievementsPanel->OpenPanel(); };
         if (_mainUIController != nullptr) {
@@ -156,7 +168,7 @@ bool UIController::CloseTopmostPanel() {
     }
     // Top-most first.
     BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController,
-                               _achievementsPanel};
+                               _achievementsPanel, _calendarController};
     for (BaseUIPanel* panel : closable) {
         if (panel != nullptr && panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -240,6 +252,9 @@ void UIController::OnAccountSetuped() {
     }
     if (_servicesStarter != nullptr) {
         _servicesStarter->PrepareServices();
+    }
+    if (_calendarTimeManager != nullptr) {
+        _calendarTimeManager->StartLoadCalendarTimeData();
     }
 }
 

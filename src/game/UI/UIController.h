@@ -13,6 +13,8 @@ class AccountSettingsPanel;
 class AchievementsPanel;
 class AdsManager;
 class AttentionItemsController;
+class CalendarController;
+class CalendarTimeManager;
 class IAchievementNotificationable;
 class BottomMenuPanel;
 class CurrencyPanel;
@@ -59,6 +61,8 @@ public:
     // Progression features.
     AchievementsPanel* _achievementsPanel = nullptr;
     AttentionItemsController* _attentionItemsController = nullptr;
+    CalendarController* _calendarController = nullptr;
+    CalendarTimeManager* _calendarTimeManager = nullptr;
     // Until the one notifications stream joins, the announcers reach the achievements directly.
     std::vector<IAchievementNotificationable*> _achievementSources;
 
