@@ -172,7 +172,7 @@ void CalendarController::BuildDateIcon() {
     }
     icon->SetSiblingIndex(0);
     _iconDay = icon->Find("Day");
-    _iconMonth = icon->Find("Month");
+    _iconMonth = icon->Find("Strip/Month");
     ShowDate();
 }
 
