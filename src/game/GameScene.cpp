@@ -9,6 +9,7 @@
 #include "game/Controllers/AttentionItemsController.h"
 #include "game/Controllers/CalendarController.h"
 #include "game/Controllers/ColorPaletteController.h"
+#include "game/Controllers/CommentsController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/TopicsController.h"
@@ -108,6 +109,7 @@ void GameScene::CreateComponents() {
     Create(_achievementsPanel);
     Create(_calendarController);
     Create(_calendarTimeManager);
+    Create(_commentsController);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -191,13 +193,16 @@ void GameScene::WireEngagement() {
     _calendarController->Bind(
         {*_dataManager, *_adsManager, *_flyingCurrencyController, *_attentionItemsController});
     _calendarTimeManager->Bind({*_calendarController});
+    _commentsController->Bind(
+        {*_dataManager, *_adsManager, *_idleManager, *_flyingCurrencyController});
     UIController& ui = *_uiController;
     ui._calendarController = _calendarController.get();
     ui._calendarTimeManager = _calendarTimeManager.get();
+    ui._commentsController = _commentsController.get();
     ui._achievementsPanel = _achievementsPanel.get();
     ui._attentionItemsController = _attentionItemsController.get();
     ui._achievementSources = {_dataManager.get(), _videoProgressManager.get(),
-                              _calendarController.get()};
+                              _calendarController.get(), _commentsController.get()};
 }
 
 void GameScene::Begin() {

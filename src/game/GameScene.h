@@ -17,6 +17,7 @@ class BottomMenuPanel;
 class CalendarController;
 class CalendarTimeManager;
 class ColorPaletteController;
+class CommentsController;
 class CurrencyHeader;
 class CurrencyPanel;
 class DataManager;
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<AchievementsPanel> _achievementsPanel;
     std::unique_ptr<CalendarController> _calendarController;
     std::unique_ptr<CalendarTimeManager> _calendarTimeManager;
+    std::unique_ptr<CommentsController> _commentsController;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Controllers/CalendarController.h"
+#include "game/Controllers/CommentsController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Interfaces/IAchievementNotificationable.h"
@@ -167,8 +168,8 @@ bool UIController::CloseTopmostPanel() {
         }
     }
     // Top-most first.
-    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController,
-                               _achievementsPanel, _calendarController};
+    BaseUIPanel* closable[] = {_commentsController, _calendarController, _achievementsPanel,
+                               _topicInfoPanel,     _topicsController,   _profileController};
     for (BaseUIPanel* panel : closable) {
         if (panel != nullptr && panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -313,6 +314,10 @@ void UIController::OnTopicsOpenedFromCurrencyPanel() {
 void UIController::OnVideoEndConfirmed() {
     if (_idleManager != nullptr) {
         _idleManager->UpdateRelevancePanel();
+    }
+    if (_commentsController != nullptr) {
+        // Declines unless a third video was just confirmed.
+        _commentsController->OpenPanel();
     }
     if (_mainUIController != nullptr) {
         _mainUIController->OpenIdleSpeedHeader();

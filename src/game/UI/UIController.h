@@ -15,6 +15,7 @@ class AdsManager;
 class AttentionItemsController;
 class CalendarController;
 class CalendarTimeManager;
+class CommentsController;
 class IAchievementNotificationable;
 class BottomMenuPanel;
 class CurrencyPanel;
@@ -63,6 +64,7 @@ public:
     AttentionItemsController* _attentionItemsController = nullptr;
     CalendarController* _calendarController = nullptr;
     CalendarTimeManager* _calendarTimeManager = nullptr;
+    CommentsController* _commentsController = nullptr;
     // Until the one notifications stream joins, the announcers reach the achievements directly.
     std::vector<IAchievementNotificationable*> _achievementSources;
 
