@@ -1,5 +1,8 @@
 #include "game/GameScene.h"
 
+#include <functional>
+#include <initializer_list>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/events/MainThreadQueue.h"
 #include "engine/routines/RoutineRunner.h"
@@ -13,9 +16,12 @@
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/TopicsController.h"
+#include "game/GoalkeeperTest/FootballRoomController.h"
+#include "game/GoalkeeperTest/GoalkeeperBehaviour.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/CalendarTimeManager.h"
+#include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -110,6 +116,9 @@ void GameScene::CreateComponents() {
     Create(_calendarController);
     Create(_calendarTimeManager);
     Create(_commentsController);
+    Create(_goalkeeperBehaviour);
+    Create(_footballRoomController);
+    Create(_collaborationManager);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -195,7 +204,19 @@ void GameScene::WireEngagement() {
     _calendarTimeManager->Bind({*_calendarController});
     _commentsController->Bind(
         {*_dataManager, *_adsManager, *_idleManager, *_flyingCurrencyController});
+    _goalkeeperBehaviour->Bind({_footballRoomController->Field()});
+    _footballRoomController->Bind({*_goalkeeperBehaviour});
+    std::vector<std::function<bool()>> offerBlockers;
+    for (BaseUIPanel* covering : std::initializer_list<BaseUIPanel*>{
+             _videoEndPanel.get(), _topicsController.get(), _achievementsPanel.get(),
+             _calendarController.get(), _commentsController.get()}) {
+        offerBlockers.emplace_back([covering] { return covering->IsCanvasEnable(); });
+    }
+    _collaborationManager->Bind({*_dataManager, *_idleManager, *_videoProgressManager,
+                                 *_gameManager, *_adsManager, *_videoEndPanel, *_mainUIController,
+                                 *_footballRoomController, std::move(offerBlockers)});
     UIController& ui = *_uiController;
+    ui._collaborationManager = _collaborationManager.get();
     ui._calendarController = _calendarController.get();
     ui._calendarTimeManager = _calendarTimeManager.get();
     ui._commentsController = _commentsController.get();

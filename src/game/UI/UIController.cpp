@@ -9,6 +9,7 @@
 #include "game/Controllers/TopicsController.h"
 #include "game/Interfaces/IAchievementNotificationable.h"
 #include "game/Managers/CalendarTimeManager.h"
+#include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -41,6 +42,7 @@ void UIController::Awake() {
     SubscribeToTopics();
     SubscribeToVideoEnd();
     SubscribeToProgression();
+    SubscribeToCollaborations();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -150,6 +152,32 @@ void UIController::SubscribeToProgression() {
                 [this](AchievementEventEnum e) { _achievementsPanel->OnAchievementNotified(e); });
         }
     }
+}
+
+void UIController::SubscribeToCollaborations() {
+    if (_collaborationManager == nullptr) {
+        return;
+    }
+    if (_mainUIController != nullptr) {
+        // The offer hands its reward to the video-end panel itself, once it is accepted.
+        _mainUIController->CollaborationAction.Subscribe(
+            [this] { _collaborationManager->StartCollaboration(); });
+    }
+    _collaborationManager->SelectCollabRoomTopic.Subscribe([this](RoomEnum room, TopicEnum topic) {
+        if (_topicsController != nullptr) {
+            _topicsController->SelectTopic(room, topic);
+        }
+    });
+    _collaborationManager->CollabRoomTopicFinished.Subscribe(
+        [this] { OnRoomCollaborationFinished(); });
+}
+
+void UIController::OnRoomCollaborationFinished() {
+    if (_dataManager == nullptr) {
+        return;
+    }
+    _dataManager->SetRoom(_dataManager->PreviousRoom());
+    PrepareCurrentRoom([] {});
 }
 
 bool UIController::CloseTopmostPanel() {
@@ -289,6 +317,9 @@ void UIController::PrepareVideoRecording() {
     }
     if (_videoEndPanel != nullptr) {
         _videoEndPanel->ReopenPendingReward();
+    }
+    if (_collaborationManager != nullptr) {
+        _collaborationManager->PrepareCollaborationManager();
     }
 }
 

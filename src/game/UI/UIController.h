@@ -15,6 +15,7 @@ class AdsManager;
 class AttentionItemsController;
 class CalendarController;
 class CalendarTimeManager;
+class CollaborationManager;
 class CommentsController;
 class IAchievementNotificationable;
 class BottomMenuPanel;
@@ -65,6 +66,7 @@ public:
     CalendarController* _calendarController = nullptr;
     CalendarTimeManager* _calendarTimeManager = nullptr;
     CommentsController* _commentsController = nullptr;
+    CollaborationManager* _collaborationManager = nullptr;
     // Until the one notifications stream joins, the announcers reach the achievements directly.
     std::vector<IAchievementNotificationable*> _achievementSources;
 
@@ -76,6 +78,8 @@ private:
     void SubscribeToTopics();
     void SubscribeToVideoEnd();
     void SubscribeToProgression();
+    void SubscribeToCollaborations();
+    void OnRoomCollaborationFinished();
 
     void OnRecordStarted();
     void OnRecordPaused();
