@@ -27,6 +27,7 @@
 #include "game/Managers/IdleManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
+#include "game/Managers/TutorialManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -119,6 +120,7 @@ void GameScene::CreateComponents() {
     Create(_goalkeeperBehaviour);
     Create(_footballRoomController);
     Create(_collaborationManager);
+    Create(_tutorialManager);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -206,7 +208,15 @@ void GameScene::WireEngagement() {
         {*_dataManager, *_adsManager, *_idleManager, *_flyingCurrencyController});
     _goalkeeperBehaviour->Bind({_footballRoomController->Field()});
     _footballRoomController->Bind({*_goalkeeperBehaviour});
+    _tutorialManager->Bind({*_accountSettingsPanel,
+                            *_topicsController,
+                            *_videoEndPanel,
+                            *_achievementsPanel,
+                            *_mainUIController,
+                            {}});
     std::vector<std::function<bool()>> offerBlockers;
+    offerBlockers.emplace_back(
+        [tutorial = _tutorialManager.get()] { return tutorial->IsRunning(); });
     for (BaseUIPanel* covering : std::initializer_list<BaseUIPanel*>{
              _videoEndPanel.get(), _topicsController.get(), _achievementsPanel.get(),
              _calendarController.get(), _commentsController.get()}) {
@@ -217,6 +227,7 @@ void GameScene::WireEngagement() {
                                  *_footballRoomController, std::move(offerBlockers)});
     UIController& ui = *_uiController;
     ui._collaborationManager = _collaborationManager.get();
+    ui._tutorialManager = _tutorialManager.get();
     ui._calendarController = _calendarController.get();
     ui._calendarTimeManager = _calendarTimeManager.get();
     ui._commentsController = _commentsController.get();

@@ -40,6 +40,7 @@ class RoomsManager;
 class ServicesStarter;
 class TopicInfoPanel;
 class TopicsController;
+class TutorialManager;
 class UIController;
 class UpdateCurrency;
 class VideoEndPanel;
@@ -148,6 +149,8 @@ private:
     std::unique_ptr<GoalkeeperBehaviour> _goalkeeperBehaviour;
     std::unique_ptr<FootballRoomController> _footballRoomController;
     std::unique_ptr<CollaborationManager> _collaborationManager;
+    // Above every panel: its hints point at them.
+    std::unique_ptr<TutorialManager> _tutorialManager;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };

@@ -15,6 +15,7 @@
 #include "game/Managers/IdleManager.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
+#include "game/Managers/TutorialManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -43,6 +44,7 @@ void UIController::Awake() {
     SubscribeToVideoEnd();
     SubscribeToProgression();
     SubscribeToCollaborations();
+    SubscribeToTutorial();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -152,6 +154,15 @@ void UIController::SubscribeToProgression() {
                 [this](AchievementEventEnum e) { _achievementsPanel->OnAchievementNotified(e); });
         }
     }
+}
+
+void UIController::SubscribeToTutorial() {
+    if (_tutorialManager == nullptr || _mainUIController == nullptr) {
+        return;
+    }
+    // The room-task counting joins here with the room tasks.
+    _tutorialManager->TutorialCompletedAction.Subscribe(
+        [this] { _mainUIController->OpenCompositeRoomTasksHeader(true); });
 }
 
 void UIController::SubscribeToCollaborations() {
@@ -311,6 +322,9 @@ void UIController::PrepareCurrentRoom(std::function<void()> done) {
 void UIController::PrepareVideoRecording() {
     if (_videoProgressManager != nullptr) {
         _videoProgressManager->PrepareRecording();
+    }
+    if (_tutorialManager != nullptr) {
+        _tutorialManager->StartMainTutorial();
     }
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);

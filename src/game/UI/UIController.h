@@ -30,6 +30,7 @@ class RoomsManager;
 class ServicesStarter;
 class TopicInfoPanel;
 class TopicsController;
+class TutorialManager;
 class VideoEndPanel;
 class VideoProgressManager;
 
@@ -67,6 +68,7 @@ public:
     CalendarTimeManager* _calendarTimeManager = nullptr;
     CommentsController* _commentsController = nullptr;
     CollaborationManager* _collaborationManager = nullptr;
+    TutorialManager* _tutorialManager = nullptr;
     // Until the one notifications stream joins, the announcers reach the achievements directly.
     std::vector<IAchievementNotificationable*> _achievementSources;
 
@@ -79,6 +81,7 @@ private:
     void SubscribeToVideoEnd();
     void SubscribeToProgression();
     void SubscribeToCollaborations();
+    void SubscribeToTutorial();
     void OnRoomCollaborationFinished();
 
     void OnRecordStarted();
