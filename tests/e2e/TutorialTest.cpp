@@ -37,6 +37,12 @@ TEST(Tutorial, FromTheFirstRecordingToTheFirstAchievementAcrossARestart) {
     EXPECT_EQ(StoredKey(game), 0);
     EXPECT_EQ(Step(game), "Tutorial_Rec_Button_Clicked");
     EXPECT_EQ(Tutorial(game).BannerText(), "Let's record your first video! Tap Record.");
+    EXPECT_TRUE(Tutorial(game).IsHintVisible());
+    // A panel over the pointed control hides the hint until it closes.
+    ASSERT_NO_FATAL_FAILURE(game.Tap("MainScreen/LeftButtons/Calendar"));
+    EXPECT_FALSE(Tutorial(game).IsHintVisible());
+    ASSERT_NO_FATAL_FAILURE(game.Tap("Calendar/Card/Close"));
+    EXPECT_TRUE(Tutorial(game).IsHintVisible());
 
     ASSERT_NO_FATAL_FAILURE(game.Tap(kRecordButton));
     EXPECT_EQ(Step(game), "Tutorial_Topic_Selected");

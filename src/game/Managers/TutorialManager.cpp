@@ -78,6 +78,30 @@ void TutorialManager::Awake() {
     _subs.Add(_accountSettingsPanel->AccountSetupAction, [this] { OnAccountSetuped(); });
 }
 
+void TutorialManager::LateUpdate() {
+    const TutorialPanelInfo* step = CurrentStep();
+    bool visible = step != nullptr;
+    if (engine::UIElement* target = step != nullptr ? step->NextButton.Get() : nullptr) {
+        const engine::UIElement* hit = target->ActiveInHierarchy() && Engine().ui != nullptr
+                                           ? Engine().ui->HitTest(target->Transform().WorldCenter())
+                                           : nullptr;
+        visible = hit != nullptr && (hit == target || hit->IsDescendantOf(*target));
+    }
+    if (auto* canvas = ComponentOf<engine::Canvas>(_canvas);
+        canvas && canvas->Enabled() != visible) {
+        canvas->SetEnabled(visible);
+    }
+    // Controls move (a sheet slides in, a list scrolls): the finger follows.
+    if (visible && step != nullptr) {
+        PlaceOverlay(step->NextButton.Get(), step->Finger);
+    }
+}
+
+bool TutorialManager::IsHintVisible() const {
+    auto* canvas = ComponentOf<engine::Canvas>(_canvas);
+    return canvas != nullptr && canvas->Enabled();
+}
+
 void TutorialManager::OnDestroy() {
     _stepSubs.Clear();
     _subs.Clear();
@@ -325,6 +349,7 @@ void TutorialManager::ShowStep(TutorialPanelInfo& step) {
         label->SetText(localization->Localize(step.ButtonKey));
     }
     PlaceOverlay(step.NextButton.Get(), step.Finger);
+    Rock(step.Finger && step.NextButton);
     switch (step.PressMode) {
         case Press::Target:
             if (auto* button = ComponentOf<engine::Button>(step.NextButton)) {
@@ -353,7 +378,6 @@ void TutorialManager::PlaceOverlay(engine::UIElement* target, bool finger) {
     if (fingerElement != nullptr) {
         fingerElement->SetActive(showFinger);
     }
-    Rock(showFinger);
     // The hint keeps clear of what it points at.
     const bool targetHigh = target != nullptr && target->Transform().WorldCenter().y > centre.y;
     if (banner != nullptr) {

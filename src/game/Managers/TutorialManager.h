@@ -56,6 +56,8 @@ public:
     ~TutorialManager() override;
 
     void Awake() override;
+    // A hint hides while something covers the control it points at.
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // When the first room is built at start, and after every step.
@@ -64,6 +66,8 @@ public:
     void MannualInvokeButton();
 
     bool IsRunning() const;
+    // The hint is on the screen (shown and not covered).
+    bool IsHintVisible() const;
     bool IsCompleted() const;
     // The step shown now; null when none.
     const TutorialPanelInfo* CurrentStep() const;
