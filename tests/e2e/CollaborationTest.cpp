@@ -10,6 +10,7 @@
 #include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/TutorialManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 
@@ -24,9 +25,15 @@ CollaborationManager& Collab(DriverFixture& game) {
     return game.Get<CollaborationManager>();
 }
 
-// A player with one video, the guest's button showing and its offer open.
+// A player with one video, past the tutorial (no guest interrupts it), the guest's button
+// showing and its offer open.
 void OpenOffer(DriverFixture& game) {
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    EXPECT_FALSE(Collab(game).IsButtonShown());
+    ASSERT_NO_FATAL_FAILURE(game.Tap("MainScreen/LeftButtons/Achievements"));
+    ASSERT_NO_FATAL_FAILURE(
+        game.Tap("Achievements/Sheet/Scroll/Content/RecordRoomTopicTotal/ReadyState/Collect"));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Get<TutorialManager>().IsRunning(); }, 5));
     ASSERT_TRUE(game.AdvanceUntil([&] { return Collab(game).IsButtonShown(); }, 60));
     ASSERT_NO_FATAL_FAILURE(game.TapNow(kCollabButton));
     ASSERT_TRUE(Collab(game).IsOfferOpen());
@@ -44,6 +51,9 @@ TEST(Collaboration, TheOfferShowsItsRewardAndIsNeverShownWhileRecording) {
 
     // A refused offer leaves the next video's reward alone; the button stays away meanwhile.
     ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
+    const auto postponed = Collab(game).StartCollaboration();
+    EXPECT_EQ(postponed.first, 0.0);
+    EXPECT_FALSE(Collab(game).IsOfferOpen());
     bool shownWhileRecording = false;
     ASSERT_TRUE(game.AdvanceUntil(
         [&] {
@@ -52,6 +62,7 @@ TEST(Collaboration, TheOfferShowsItsRewardAndIsNeverShownWhileRecording) {
         },
         600));
     EXPECT_FALSE(shownWhileRecording);
+
     EXPECT_FALSE(game.Get<VideoEndPanel>().IsCollaboration());
 }
 

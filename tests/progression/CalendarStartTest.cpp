@@ -8,6 +8,7 @@
 #include "game/Controllers/CalendarController.h"
 #include "game/GameScene.h"
 #include "game/Managers/DataManager.h"
+#include "game/SO/CalendarDayDataSO.h"
 #include "support/TestEngine.h"
 
 namespace vc::test {
@@ -62,6 +63,29 @@ TEST(CalendarStart, AKilledRunNeitherOffersTheFirstGiftAgainNorCountsAnAbsenceTw
             EXPECT_EQ(calendar.CurrentCalendarItemIndex(), c.collectedDay + 1);
         }
     }
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST(CalendarContent, BrokenDaysAreLeftOutAndAnEmptyListOffersNothing) {
+    auto content = CalendarDayDataSO::ParseContent(R"({"calendarRewardResetHours": 0, "days": [
+        {"reward": "SoftCurrency", "count": 100},
+        {"reward": "Diamonds", "count": 5},
+        {"reward": "HardCurrency", "count": 0},
+        {"reward": "HardCurrency", "count": 3, "sprite": "gift"}]})",
+                                                   "test");
+    ASSERT_EQ(content.days.size(), 2u);
+    EXPECT_EQ(content.days[1].RewardEnum(), RewardEnum::HardCurrency);
+    EXPECT_EQ(content.days[1].RewardSprite(), "gift");
+    EXPECT_EQ(content.calendarRewardResetHours, 10) << "an hour count of 0 is refused";
+    EXPECT_TRUE(CalendarDayDataSO::ParseContent(R"({"days": []})", "test").days.empty());
+    EXPECT_TRUE(CalendarDayDataSO::ParseContent("not json", "test").days.empty());
+    EXPECT_EQ(CalendarDayDataSO::LoadContent(CalendarDayDataSO::DefaultContentPath()).days.size(),
+              7u);
 }
 
 }  // namespace
