@@ -18,6 +18,7 @@
 #include "game/Controllers/TopicsController.h"
 #include "game/GoalkeeperTest/FootballRoomController.h"
 #include "game/GoalkeeperTest/GoalkeeperBehaviour.h"
+#include "game/GoalkeeperTest/PenaltySceneView.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/CalendarTimeManager.h"
@@ -119,6 +120,7 @@ void GameScene::CreateComponents() {
     Create(_commentsController);
     Create(_goalkeeperBehaviour);
     Create(_footballRoomController);
+    Create(_penaltySceneView);
     Create(_collaborationManager);
     Create(_tutorialManager);
     // Built last so that coins and pop-ups are drawn above every panel.
@@ -208,6 +210,7 @@ void GameScene::WireEngagement() {
         {*_dataManager, *_adsManager, *_idleManager, *_flyingCurrencyController});
     _goalkeeperBehaviour->Bind({_footballRoomController->Field()});
     _footballRoomController->Bind({*_goalkeeperBehaviour});
+    _penaltySceneView->Bind({*_footballRoomController, *_goalkeeperBehaviour});
     _tutorialManager->Bind({*_accountSettingsPanel,
                             *_topicsController,
                             *_videoEndPanel,

@@ -31,6 +31,7 @@ class GenderPanel;
 class GoalkeeperBehaviour;
 class IdleManager;
 class MainUIController;
+class PenaltySceneView;
 class PopUpUniversal;
 class ProfileController;
 class RelevanceUIController;
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<CommentsController> _commentsController;
     std::unique_ptr<GoalkeeperBehaviour> _goalkeeperBehaviour;
     std::unique_ptr<FootballRoomController> _footballRoomController;
+    std::unique_ptr<PenaltySceneView> _penaltySceneView;
     std::unique_ptr<CollaborationManager> _collaborationManager;
     // Above every panel: its hints point at them.
     std::unique_ptr<TutorialManager> _tutorialManager;

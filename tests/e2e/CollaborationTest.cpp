@@ -7,6 +7,7 @@
 #include "engine/services/NullAdsService.h"
 #include "game/GoalkeeperTest/FootballRoomController.h"
 #include "game/GoalkeeperTest/GoalkeeperBehaviour.h"
+#include "game/GoalkeeperTest/PenaltySceneView.h"
 #include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
@@ -97,6 +98,8 @@ TEST(Collaboration, APenaltyVideoInTheFootballRoomSurvivesARestartPaysTheOfferAn
     auto& football = game.Get<FootballRoomController>();
     ASSERT_TRUE(football.IsPlaying());
     EXPECT_EQ(game.Get<GoalkeeperBehaviour>().ShownBlogger(), guest);
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 0.1"));
+    EXPECT_TRUE(game.Get<PenaltySceneView>().IsShown());
 
     // Kicks come, and taps on the recording make them faster until a second without taps.
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 6"));
@@ -124,6 +127,8 @@ TEST(Collaboration, APenaltyVideoInTheFootballRoomSurvivesARestartPaysTheOfferAn
     EXPECT_DOUBLE_EQ(game.Get<VideoEndPanel>().SubscribersCount(), subscribers);
     EXPECT_FALSE(game.Get<DataManager>().IsCollaboration());
     EXPECT_FALSE(game.Get<FootballRoomController>().IsPlaying());
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 0.1"));
+    EXPECT_FALSE(game.Get<PenaltySceneView>().IsShown());
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 1"));
     EXPECT_EQ(game.Get<DataManager>().CurrentRoom(), RoomEnum::LivingRoom) << "back home";
     const double softBefore = game.Get<DataManager>().SoftCurrency();
