@@ -478,8 +478,8 @@ void TutorialManager::PerformAction(TutorialPanelInfo& step, bool byTarget) {
             break;
         case AnalyticsEnum::Tutorial_First_Upgrade_Choose:
             _hooks.openFirstItem();
-            if (_hooks.firstItemUnlockRequested != nullptr) {
-                listen(*_hooks.firstItemUnlockRequested);
+            if (_hooks.listenFirstItemUnlock) {
+                _hooks.listenFirstItemUnlock(_stepSubs, [this] { MannualInvokeButton(); });
             }
             break;
         case AnalyticsEnum::Tutoria_First_Upgrade_Purchased:

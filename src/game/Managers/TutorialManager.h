@@ -36,7 +36,10 @@ public:
     // Features that join later: a step that needs a missing one is skipped.
     struct Hooks {
         std::function<void()> openFirstItem;
-        engine::Action<>* firstItemUnlockRequested = nullptr;
+        // Adds to `subs` a subscription that calls `press` when the first item's unlock is asked
+        // for (the equipment info panel's UnlockItemAction).
+        std::function<void(engine::Subscriptions& subs, std::function<void()> press)>
+            listenFirstItemUnlock;
         std::function<void()> unlockFirstItem;
         std::function<void()> openWardrobe;
         std::function<void()> claimWardrobeItem;
