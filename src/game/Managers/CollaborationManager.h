@@ -72,6 +72,8 @@ public:
     void PrepareCollaborationManager();
     // Opens the offer; the rewards it shows (also in the two fields).
     std::pair<double, double> StartCollaboration();
+    // As the offer's "not now" (the back key).
+    void DeclineCollaboration() { OnDecline(); }
 
     bool IsButtonShown() const;
     bool IsOfferOpen() const;

@@ -206,6 +206,10 @@ bool UIController::CloseTopmostPanel() {
             return false;
         }
     }
+    if (_collaborationManager != nullptr && _collaborationManager->IsOfferOpen()) {
+        _collaborationManager->DeclineCollaboration();
+        return true;
+    }
     // Top-most first.
     BaseUIPanel* closable[] = {_commentsController, _calendarController, _achievementsPanel,
                                _topicInfoPanel,     _topicsController,   _profileController};
