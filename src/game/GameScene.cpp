@@ -1,5 +1,8 @@
 #include "game/GameScene.h"
 
+#include <functional>
+#include <initializer_list>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/events/MainThreadQueue.h"
 #include "engine/routines/RoutineRunner.h"
@@ -7,18 +10,26 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/AttentionItemsController.h"
 #include "game/Controllers/Boosters/BoostersController.h"
+#include "game/Controllers/CalendarController.h"
 #include "game/Controllers/CameraController.h"
 #include "game/Controllers/ColorPaletteController.h"
+#include "game/Controllers/CommentsController.h"
 #include "game/Controllers/CrossPromotionUIController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
+#include "game/GoalkeeperTest/FootballRoomController.h"
+#include "game/GoalkeeperTest/GoalkeeperBehaviour.h"
+#include "game/GoalkeeperTest/PenaltySceneView.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AnalyticsManager.h"
 #include "game/Managers/AudioManager.h"
+#include "game/Managers/CalendarTimeManager.h"
+#include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -28,12 +39,14 @@
 #include "game/Managers/ServicesStarter.h"
 #include "game/Managers/SettingsManager.h"
 #include "game/Managers/StoreManager.h"
+#include "game/Managers/TutorialManager.h"
 #include "game/Managers/VibrationManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/Modules/RotationSystem/RotationController.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
 #include "game/Tasks/Managers/RoomTaskManager.h"
+#include "game/UI/Achievments/AchievementsPanel.h"
 #include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
@@ -133,6 +146,16 @@ void GameScene::CreateComponents() {
     Create(_crossPromotionUIController);
     Create(_privacyPolicyPanel);
     CreateEconomy();
+    Create(_attentionItemsController);
+    Create(_achievementsPanel);
+    Create(_calendarController);
+    Create(_calendarTimeManager);
+    Create(_commentsController);
+    Create(_goalkeeperBehaviour);
+    Create(_footballRoomController);
+    Create(_penaltySceneView);
+    Create(_collaborationManager);
+    Create(_tutorialManager);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -173,6 +196,7 @@ void GameScene::WireReferences() {
                           .updateCurrency = *_updateCurrency});
     WireInterface();
     WireDeviceServices();
+    WireEngagement();
 }
 
 void GameScene::WireDeviceServices() {
@@ -227,7 +251,14 @@ void GameScene::WireInterface() {
                          .boostersController = *_boostersController,
                          .boostersPanel = *_boostersPanel,
                          .storePanel = *_storePanel,
-                         .storeManager = *_storeManager});
+                         .storeManager = *_storeManager,
+                         .achievementsPanel = *_achievementsPanel,
+                         .attentionItems = *_attentionItemsController,
+                         .calendarController = *_calendarController,
+                         .calendarTimeManager = *_calendarTimeManager,
+                         .commentsController = *_commentsController,
+                         .collaborationManager = *_collaborationManager,
+                         .tutorialManager = *_tutorialManager});
     WireEconomy();
 }
 
@@ -252,11 +283,43 @@ void GameScene::WireEconomy() {
     _roomTaskManager->Bind({*_dataManager, _compositeRoomTaskHeader.get()});
     _roomAchievementsManager->Bind({*_dataManager, *_compositeRoomTaskHeader});
     _notificationablesController->Bind(
-        {{_dataManager.get(), _videoProgressManager.get(), _equipmentController.get()}});
+        {{_dataManager.get(), _videoProgressManager.get(), _equipmentController.get(),
+          _calendarController.get(), _commentsController.get()}});
     _boostersController->Bind({*_dataManager, *_adsManager, *_idleManager, *_mainUIController,
                                *_rewardCalculator, *_videoProgressManager});
     _storeManager->Bind({*_idleManager, *_dataManager, *_adsManager, *_boostersController});
     _storePanel->Bind({*_idleManager, _boostersController.get()});
+}
+
+void GameScene::WireEngagement() {
+    _attentionItemsController->Bind({});
+    _achievementsPanel->Bind(
+        {*_dataManager, *_attentionItemsController, *_flyingCurrencyController});
+    _calendarController->Bind(
+        {*_dataManager, *_adsManager, *_flyingCurrencyController, *_attentionItemsController});
+    _calendarTimeManager->Bind({*_calendarController});
+    _commentsController->Bind(
+        {*_dataManager, *_adsManager, *_idleManager, *_flyingCurrencyController});
+    _goalkeeperBehaviour->Bind({_footballRoomController->Field()});
+    _footballRoomController->Bind({*_goalkeeperBehaviour});
+    _penaltySceneView->Bind({*_footballRoomController, *_goalkeeperBehaviour});
+    _tutorialManager->Bind({*_accountSettingsPanel,
+                            *_topicsController,
+                            *_videoEndPanel,
+                            *_achievementsPanel,
+                            *_mainUIController,
+                            {}});
+    std::vector<std::function<bool()>> offerBlockers;
+    offerBlockers.emplace_back(
+        [tutorial = _tutorialManager.get()] { return tutorial->IsRunning(); });
+    for (BaseUIPanel* covering : std::initializer_list<BaseUIPanel*>{
+             _videoEndPanel.get(), _topicsController.get(), _achievementsPanel.get(),
+             _calendarController.get(), _commentsController.get()}) {
+        offerBlockers.emplace_back([covering] { return covering->IsCanvasEnable(); });
+    }
+    _collaborationManager->Bind({*_dataManager, *_idleManager, *_videoProgressManager,
+                                 *_gameManager, *_adsManager, *_videoEndPanel, *_mainUIController,
+                                 *_footballRoomController, std::move(offerBlockers)});
 }
 
 void GameScene::Begin() {

@@ -52,6 +52,11 @@ void RecordAndCollect(DriverFixture& game) {
     ASSERT_NO_FATAL_FAILURE(DismissPopUps(game));
     ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectButton));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.VideoEndOpen(); }));
+    // Every third video brings the viewers' comments; these tests are about the rating.
+    if (Lists(game.State()["Panels"], "Comments")) {
+        ASSERT_NO_FATAL_FAILURE(DismissPopUps(game));
+        ASSERT_NO_FATAL_FAILURE(game.Tap("Comments/Card/Close"));
+    }
 }
 
 // Records until the video-end counter reaches `count`.

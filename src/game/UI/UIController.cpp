@@ -4,12 +4,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Controllers/Boosters/BoostersController.h"
+#include "game/Controllers/CalendarController.h"
 #include "game/Controllers/CameraController.h"
+#include "game/Controllers/CommentsController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/TopicsController.h"
+#include "game/Interfaces/IAchievementNotificationable.h"
 #include "game/Managers/AnalyticsManager.h"
 #include "game/Managers/AudioManager.h"
+#include "game/Managers/CalendarTimeManager.h"
+#include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
@@ -18,10 +23,12 @@
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/ServicesStarter.h"
 #include "game/Managers/StoreManager.h"
+#include "game/Managers/TutorialManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
 #include "game/Tasks/Managers/RoomTaskManager.h"
+#include "game/UI/Achievments/AchievementsPanel.h"
 #include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/BoostersPanel.h"
@@ -75,6 +82,13 @@ void UIController::Bind(const Refs& refs) {
     _boostersPanel = &refs.boostersPanel;
     _storePanel = &refs.storePanel;
     _storeManager = &refs.storeManager;
+    _achievementsPanel = &refs.achievementsPanel;
+    _attentionItemsController = &refs.attentionItems;
+    _calendarController = &refs.calendarController;
+    _calendarTimeManager = &refs.calendarTimeManager;
+    _commentsController = &refs.commentsController;
+    _collaborationManager = &refs.collaborationManager;
+    _tutorialManager = &refs.tutorialManager;
 }
 
 void UIController::Awake() {
@@ -89,6 +103,9 @@ void UIController::Awake() {
     SubscribeToScene();
     SubscribeToLocations();
     SubscribeToEconomy();
+    SubscribeToProgression();
+    SubscribeToCollaborations();
+    SubscribeToTutorial();
     _subs.Add(RemoteConfigManager::RemoteConfigReadyAction, [this] { OnConfigReady(); });
 }
 
@@ -202,6 +219,62 @@ void UIController::SubscribeToDeviceServices() {
     _subs.Add(_profileController->SettingsPanelOpenAction, [this] { _settingsPanel->OpenPanel(); });
 }
 
+void UIController::SubscribeToProgression() {
+    if (_calendarController != nullptr) {
+        if (_mainUIController != nullptr) {
+            _subs.Add(_mainUIController->OpenCalendarAction,
+                      [this] { _calendarController->OpenPanel(); });
+        }
+        if (_calendarTimeManager != nullptr) {
+            _subs.Add(_calendarController->DailyRewardAchievedAction,
+                      [this] { _calendarTimeManager->SetCalendarRewardFullTimeNotification(); });
+        }
+    }
+    if (_achievementsPanel != nullptr) {
+        auto open = [this] { _achievementsPanel->OpenPanel(); };
+        if (_mainUIController != nullptr) {
+            _subs.Add(_mainUIController->OpenAchievmentAction, open);
+        }
+        if (_bottomMenuPanel != nullptr) {
+            _subs.Add(_bottomMenuPanel->AchievementsPanelOpenAction, open);
+        }
+    }
+}
+
+void UIController::SubscribeToTutorial() {
+    if (_tutorialManager == nullptr || _mainUIController == nullptr) {
+        return;
+    }
+    // Room tasks count, and their header shows, once the tutorial is behind the player.
+    _subs.Add(_tutorialManager->TutorialCompletedAction, [this] { OnTutorialFinished(); });
+}
+
+void UIController::SubscribeToCollaborations() {
+    if (_collaborationManager == nullptr) {
+        return;
+    }
+    if (_mainUIController != nullptr) {
+        // The offer hands its reward to the video-end panel itself, once it is accepted.
+        _subs.Add(_mainUIController->CollaborationAction,
+                  [this] { _collaborationManager->StartCollaboration(); });
+    }
+    _subs.Add(_collaborationManager->SelectCollabRoomTopic, [this](RoomEnum room, TopicEnum topic) {
+        if (_topicsController != nullptr) {
+            _topicsController->SelectTopic(room, topic);
+        }
+    });
+    _subs.Add(_collaborationManager->CollabRoomTopicFinished,
+              [this] { OnRoomCollaborationFinished(); });
+}
+
+void UIController::OnRoomCollaborationFinished() {
+    if (_dataManager == nullptr) {
+        return;
+    }
+    _dataManager->SetRoom(_dataManager->PreviousRoom());
+    PrepareCurrentRoom([] {});
+}
+
 bool UIController::CloseTopmostPanel() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         auto open = popUps->OpenPopUps();
@@ -217,8 +290,13 @@ bool UIController::CloseTopmostPanel() {
             return false;
         }
     }
+    if (_collaborationManager != nullptr && _collaborationManager->IsOfferOpen()) {
+        _collaborationManager->DeclineCollaboration();
+        return true;
+    }
     // Top-most first.
-    BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel,       _topicInfoPanel,
+    BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel,       _commentsController,
+                               _calendarController, _achievementsPanel,   _topicInfoPanel,
                                _equipmentInfoPanel, _equipmentController, _topicsController,
                                _profileController};
     for (BaseUIPanel* panel : closable) {
@@ -280,6 +358,7 @@ void UIController::OnAccountSetuped() {
     _servicesStarter->PrepareServices();
     _pushNotificationManager->SetupLastEnter4Notification();
     _pushNotificationManager->SetupLastEnter24Notification();
+    _calendarTimeManager->StartLoadCalendarTimeData();
 }
 
 void UIController::OnConfigReady() {
@@ -303,11 +382,14 @@ void UIController::PrepareVideoRecording() {
     if (!IsRecording()) {
         _cameraController->EnableRoomZoomOutCamera();
     }
+    if (_tutorialManager != nullptr) {
+        _tutorialManager->StartMainTutorial();
+    }
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);
     }
     _videoEndPanel->ReopenPendingReward();
-    OnTutorialFinished();
+    _collaborationManager->PrepareCollaborationManager();
 }
 
 void UIController::OnTopicSelected(RoomEnum room, TopicEnum topic) {
@@ -335,6 +417,8 @@ void UIController::OnTopicsOpenedFromCurrencyPanel() {
 
 void UIController::OnVideoEndConfirmed() {
     _idleManager->UpdateRelevancePanel();
+    // Declines unless a third video was just confirmed.
+    _commentsController->OpenPanel();
     _mainUIController->OpenIdleSpeedHeader();
     OpenRoomTasksHeaderIfListening();
 }
@@ -519,6 +603,7 @@ void UIController::SubscribeToRoomTaskSources() {
 }
 
 void UIController::OnNotified(AchievementEventEnum e) {
+    _achievementsPanel->OnAchievementNotified(e);
     if (_roomAchievementsManager != nullptr) {
         _roomAchievementsManager->OnNotified(e);
     }

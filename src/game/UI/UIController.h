@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/events/Subscriptions.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,13 @@
 namespace vc {
 
 class AccountSettingsPanel;
+class AchievementsPanel;
+class AdsManager;
+class AttentionItemsController;
+class CalendarController;
+class CalendarTimeManager;
+class CollaborationManager;
+class CommentsController;
 class BottomMenuPanel;
 class CameraController;
 class CurrencyPanel;
@@ -39,6 +47,7 @@ class ServicesStarter;
 class SettingsPanel;
 class TopicInfoPanel;
 class TopicsController;
+class TutorialManager;
 class VideoEndPanel;
 class VideoProgressManager;
 
@@ -78,6 +87,14 @@ public:
         BoostersPanel& boostersPanel;
         StorePanel& storePanel;
         StoreManager& storeManager;
+        // Progression features.
+        AchievementsPanel& achievementsPanel;
+        AttentionItemsController& attentionItems;
+        CalendarController& calendarController;
+        CalendarTimeManager& calendarTimeManager;
+        CommentsController& commentsController;
+        CollaborationManager& collaborationManager;
+        TutorialManager& tutorialManager;
     };
     // Once, before Awake.
     void Bind(const Refs& refs);
@@ -118,6 +135,10 @@ private:
     void SubscribeToScene();
     void SubscribeToLocations();
     void LocationPanelOpenOnClick();
+    void SubscribeToProgression();
+    void SubscribeToCollaborations();
+    void SubscribeToTutorial();
+    void OnRoomCollaborationFinished();
 
     void OnRecordStarted();
     void OnRecordPaused();
@@ -172,6 +193,13 @@ private:
     BoostersPanel* _boostersPanel = nullptr;
     StorePanel* _storePanel = nullptr;
     StoreManager* _storeManager = nullptr;
+    AchievementsPanel* _achievementsPanel = nullptr;
+    AttentionItemsController* _attentionItemsController = nullptr;
+    CalendarController* _calendarController = nullptr;
+    CalendarTimeManager* _calendarTimeManager = nullptr;
+    CommentsController* _commentsController = nullptr;
+    CollaborationManager* _collaborationManager = nullptr;
+    TutorialManager* _tutorialManager = nullptr;
     engine::Subscriptions _subs;
 };
 
