@@ -20,6 +20,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UITree.h"
 #include "game/GameScene.h"
+#include "game/Managers/RoomsManager.h"
 #include "game/UI/UIController.h"
 #include "platform/sdl/Display.h"
 
@@ -27,6 +28,9 @@ namespace vc::app {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// When the process started, as near as static initialisation gets to it.
+const SteadyClock::time_point kProcessStart = SteadyClock::now();
 
 // A frame longer than this (a stall, a dragged window) is not passed on whole.
 constexpr float kMaxFrameDelta = 0.25f;
@@ -149,6 +153,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     std::vector<platform::InputEvent> events;
     auto last = SteadyClock::now();
     bool first = true;
+    bool roomShown = false;
     bool running = true;
     while (running) {
         auto frameStart = SteadyClock::now();
@@ -163,6 +168,17 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
         overlay.Frame(dt);
         DrawFrame(*display, ui, engine.world, list, look);
         display->Present();
+        if (!roomShown) {
+            auto* rooms = scene.Find<RoomsManager>();
+            if (rooms != nullptr && rooms->CurrentRoomModel() != nullptr) {
+                roomShown = true;
+                auto ms =
+                    std::chrono::duration<double, std::milli>(SteadyClock::now() - kProcessStart);
+                engine::Log::Info("First frame with the room presented " +
+                                  std::to_string(ms.count()) + " ms after the process started");
+                engine::Log::Flush();  // start-up timings are read from the log while running
+            }
+        }
         if (first) {
             first = false;
             auto ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - windowStart);

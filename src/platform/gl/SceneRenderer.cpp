@@ -396,11 +396,28 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     if (!_gl || camera == nullptr || canvas.width <= 0 || canvas.height <= 0) {
         return;
     }
-    _drawnVersion = world.Version();
     Gl& gl = *_gl;
     GLint savedViewport[4];
     glGetIntegerv(GL_VIEWPORT, savedViewport);
     glDisable(GL_SCISSOR_TEST);
+    auto present = [&] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, canvas.width, canvas.height, canvas.x, canvas.y,
+                          canvas.x + canvas.width, canvas.y + canvas.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindVertexArray(0);
+        glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
+    };
+    // A still world under a changing interface: the last picture is shown again.
+    if (gl.fbo != 0 && gl.width == canvas.width && gl.height == canvas.height &&
+        world.Version() == _drawnVersion) {
+        present();
+        _stats.reused = true;
+        return;
+    }
+    _drawnVersion = world.Version();
 
     if (gl.width != canvas.width || gl.height != canvas.height || gl.fbo == 0) {
         int want = std::min(4, gl.maxSamples);
@@ -679,14 +696,7 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     glDisable(GL_DEPTH_TEST);
 
     // 5. Resolve into the canvas of the window's framebuffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, canvas.width, canvas.height, canvas.x, canvas.y,
-                      canvas.x + canvas.width, canvas.y + canvas.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glBindVertexArray(0);
-    glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
+    present();
     _stats.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
