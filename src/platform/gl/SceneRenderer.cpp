@@ -540,7 +540,8 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     gl.background.Use();
     engine::Color sky = camera->BackgroundColor();
     glm::vec3 top = glm::mix(Srgb(sky), glm::vec3(1.0f), 0.35f);
-    glm::vec3 bottom = Srgb(sky) * glm::vec3(0.93f, 0.78f, 0.74f);
+    // Darker below in the sky's own hue, so cool rooms do not turn muddy.
+    glm::vec3 bottom = Srgb(sky) * 0.86f;
     glUniform3f(gl.backgroundTop, top.r, top.g, top.b);
     glUniform3f(gl.backgroundBottom, bottom.r, bottom.g, bottom.b);
     glBindVertexArray(gl.emptyVao);
