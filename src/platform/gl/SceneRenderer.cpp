@@ -659,6 +659,27 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     for (int additive = 0; additive < 2; ++additive) {
+        if (additive == 1) {
+            // Glowing parts get a soft halo instead of a full-screen bloom pass, which would
+            // cost a second pass over the room's geometry.
+            for (const Draw& d : draws) {
+                glm::vec3 glow(0.0f);
+                for (const auto& sub : d.renderer->GetMesh()->subMeshes) {
+                    glow = glm::max(glow, d.renderer->MaterialFor(sub.material).emissive);
+                }
+                float strength = std::max({glow.r, glow.g, glow.b});
+                if (strength < 0.25f) {
+                    continue;
+                }
+                glm::vec3 lo(1e9f);
+                glm::vec3 hi(-1e9f);
+                Bounds(d, lo, hi);
+                float size = std::min(glm::length(hi - lo) * 0.7f, 1.0f);
+                glm::vec3 tint = glow / strength * std::min(strength, 2.0f) * 0.15f;
+                addQuad((lo + hi) * 0.5f + (eye - (lo + hi) * 0.5f) * 0.02f, right * size,
+                        upAxis * size, {tint.r, tint.g, tint.b, 1.0f});
+            }
+        }
         for (const auto* e : emitters) {
             if (e->GetSettings().additive != (additive == 1)) {
                 continue;
