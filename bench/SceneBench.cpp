@@ -228,3 +228,22 @@ void BM_RaycastFurnishedRoom(benchmark::State& state) {
 BENCHMARK(BM_RaycastFurnishedRoom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// One frame of the world's own update (animators, particles, trails) with the furnished room:
+// what every headless frame pays.
+void BM_WorldUpdateFurnishedRoom(benchmark::State& state) {
+    if (!HaveModels()) {
+        state.SkipWithError("no shipped room models under content/models");
+        return;
+    }
+    Scene scene;
+    scene.Load("LivingRoom", RoomEnum::LivingRoom);
+    for (auto _ : state) {
+        scene.world.Update(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_WorldUpdateFurnishedRoom)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
