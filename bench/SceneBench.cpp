@@ -111,6 +111,7 @@ std::unique_ptr<platform::Display> OpenDisplay(const Content& content, benchmark
 }
 
 void DrawWorld(platform::Display& display, const Content& content, const engine::World& world) {
+    display.WorldRenderer().Invalidate();  // every frame drawn in full, as an animated one is
     display.BeginFrame(content.theme.GetColor("letterbox"),
                        content.theme.GetColor("background_top"));
     display.RenderWorld(world);
@@ -140,6 +141,27 @@ void BM_ScenePassFurnishedLivingRoom(benchmark::State& state) {
     state.counters["msaa"] = display->WorldRenderer().Samples();
 }
 BENCHMARK(BM_ScenePassFurnishedLivingRoom)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same room standing still under a changing interface: its last picture is copied.
+void BM_ScenePassStillRoom(benchmark::State& state) {
+    Content content;
+    auto display = OpenDisplay(content, state);
+    if (!display) {
+        return;
+    }
+    Scene scene;
+    scene.Load("LivingRoom", RoomEnum::LivingRoom);
+    DrawWorld(*display, content, scene.world);
+    for (auto _ : state) {
+        display->BeginFrame(content.theme.GetColor("letterbox"),
+                            content.theme.GetColor("background_top"));
+        display->RenderWorld(scene.world);
+        display->Renderer().Finish();
+        display->Present();
+    }
+    state.counters["reused"] = display->WorldRenderer().Stats().reused ? 1 : 0;
+}
+BENCHMARK(BM_ScenePassStillRoom)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From asking for a room (nothing cached) to its first frame on screen.
 void BM_RoomLoadToFirstFrame(benchmark::State& state) {
@@ -204,5 +226,24 @@ void BM_RaycastFurnishedRoom(benchmark::State& state) {
         static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaycastFurnishedRoom)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One frame of the world's own update (animators, particles, trails) with the furnished room:
+// what every headless frame pays.
+void BM_WorldUpdateFurnishedRoom(benchmark::State& state) {
+    if (!HaveModels()) {
+        state.SkipWithError("no shipped room models under content/models");
+        return;
+    }
+    Scene scene;
+    scene.Load("LivingRoom", RoomEnum::LivingRoom);
+    for (auto _ : state) {
+        scene.world.Update(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_WorldUpdateFurnishedRoom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

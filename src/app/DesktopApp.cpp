@@ -25,6 +25,7 @@
 #include "engine/ui/RedrawTracker.h"
 #include "engine/ui/UITree.h"
 #include "game/GameScene.h"
+#include "game/Managers/RoomsManager.h"
 #include "game/UI/UIController.h"
 #include "platform/sdl/Display.h"
 
@@ -32,6 +33,9 @@ namespace vc::app {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// When the process started, as near as static initialisation gets to it.
+const SteadyClock::time_point kProcessStart = SteadyClock::now();
 
 // A frame longer than this (a stall, a dragged window) is not passed on whole.
 constexpr float kMaxFrameDelta = 0.25f;
@@ -265,6 +269,7 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     std::vector<platform::InputEvent> events;
     auto last = SteadyClock::now();
     bool first = true;
+    bool roomShown = false;
     bool running = true;
     while (running) {
         auto frameStart = SteadyClock::now();
@@ -280,6 +285,17 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
         session.Scene().Step(first ? 0.0f : std::min(dt, kMaxFrameDelta));
         session.Overlay().Frame(dt);
         DrawChangedFrame(*display, ui, session.World(), list, look, redraw);
+        if (!roomShown) {
+            auto* rooms = session.Scene().Get<RoomsManager>();
+            if (rooms != nullptr && rooms->CurrentRoomModel() != nullptr) {
+                roomShown = true;
+                auto ms =
+                    std::chrono::duration<double, std::milli>(SteadyClock::now() - kProcessStart);
+                engine::Log::Info("First frame with the room presented " +
+                                  std::to_string(ms.count()) + " ms after the process started");
+                engine::Log::Flush();  // start-up timings are read from the log while running
+            }
+        }
         if (first) {
             first = false;
             auto ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - windowStart);

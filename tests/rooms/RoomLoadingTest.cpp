@@ -39,6 +39,9 @@ void WriteContent(const std::filesystem::path& dir) {
     room.Add(test::TinyGlb::Make("Spot_Idle", root, 0, 0, 1));
     room.Add(test::TinyGlb::Make("Spot_Music", root, 0.5f, 0, 1));
     room.Add(test::TinyGlb::Make("Plaque", root, 0, 1.5f, -2.9f));
+    auto marker = test::TinyGlb::Make("Camera_Main", root, 9, 8, 9);
+    marker.extras = R"({"yfov": 33.5})";
+    room.Add(marker);
     ASSERT_TRUE(room.Write((dir / "models/rooms/LivingRoom.glb").string()));
     test::TinyGlb sport;
     sport.Add(test::TinyGlb::Make("SportRoom"));
@@ -267,4 +270,17 @@ TEST_F(RoomLoading, TheWardrobeSceneReplacesTheRoomAndGivesItBack) {
     EXPECT_TRUE(rooms.CurrentRoomModel()->IsEnabled());
     EXPECT_FALSE(rooms.WardrobeRoot()->ActiveSelf());
     EXPECT_EQ(rooms.MainCamera()->BackgroundColor().ToHexRGB(), "336699");
+}
+
+TEST_F(RoomLoading, FramingsComeFromContentElseFromTheTemplatesCameraMarkers) {
+    Load(RoomEnum::LivingRoom);
+    auto content = rooms.Framing("RoomZoomOut");
+    ASSERT_TRUE(content);
+    EXPECT_FLOAT_EQ(content->position.x, 14.0f);  // content/rooms.json
+    rooms.SetFramings({});
+    auto marker = rooms.Framing("RoomZoomOut");
+    ASSERT_TRUE(marker);
+    EXPECT_FLOAT_EQ(marker->position.x, 9.0f);
+    EXPECT_FLOAT_EQ(marker->fieldOfView, 33.5f);
+    EXPECT_FALSE(rooms.Framing("WardrobeZoomIn"));  // no content, no marker: none
 }

@@ -174,6 +174,8 @@ bool TinyGlb::Write(const std::string& path) const {
             for (auto& [key, v] : j.items()) {
                 if (v.is_string()) {
                     object[key] = tinygltf::Value(v.get<std::string>());
+                } else if (v.is_number()) {
+                    object[key] = tinygltf::Value(v.get<double>());
                 } else if (v.is_array()) {
                     tinygltf::Value::Array array;
                     for (auto& e : v) {

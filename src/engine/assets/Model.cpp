@@ -1,5 +1,6 @@
 #include "engine/assets/Model.h"
 
+#include "engine/scene/Extras.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
@@ -12,6 +13,9 @@ void Build(const Model& model, int index, SceneObject& parent, std::vector<Scene
     SceneObject& object = parent.CreateChild(node.name);
     object.SetLocalTransform(node.position, node.rotation, node.scale);
     made[static_cast<std::size_t>(index)] = &object;
+    if (!node.extras.empty()) {
+        object.AddComponent<Extras>(node.extras);
+    }
     if (node.mesh >= 0) {
         const auto& entry = model.meshes[static_cast<std::size_t>(node.mesh)];
         if (node.skin >= 0 && entry.mesh->IsSkinned()) {

@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Extras.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/PrimitiveMesh.h"
@@ -69,12 +70,19 @@ void ReadExterior(const Json& j, ExteriorDataSO& exterior, const std::string& wh
     exterior.SkyBoxColor = ReadColor(j, "sky", exterior.SkyBoxColor, where);
 }
 
-// A framing from a camera marker of the template: it looks down its local -Z.
+// A framing from a camera marker of the template: it looks down its local -Z, with the
+// vertical field of view its extras give ("yfov", degrees).
 CameraFramingData FromMarker(const engine::SceneObject& marker, float fieldOfView) {
     CameraFramingData framing;
     framing.position = marker.WorldPosition();
     framing.target = framing.position + marker.Forward() * 10.0f;
     framing.fieldOfView = fieldOfView;
+    if (const auto* extras = marker.GetComponent<engine::Extras>()) {
+        Json j = Json::parse(extras->Json(), nullptr, false);
+        if (j.is_object() && j.contains("yfov") && j["yfov"].is_number()) {
+            framing.fieldOfView = j["yfov"].get<float>();
+        }
+    }
     return framing;
 }
 

@@ -397,11 +397,28 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas,
     if (!_gl || camera == nullptr || canvas.width <= 0 || canvas.height <= 0) {
         return;
     }
-    _drawnVersion = world.Version();
     Gl& gl = *_gl;
     GLint savedViewport[4];
     glGetIntegerv(GL_VIEWPORT, savedViewport);
     glDisable(GL_SCISSOR_TEST);
+    auto present = [&] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        glBlitFramebuffer(0, 0, canvas.width, canvas.height, canvas.x, canvas.y,
+                          canvas.x + canvas.width, canvas.y + canvas.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, destination);
+        glBindVertexArray(0);
+        glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
+    };
+    // A still world under a changing interface: the last picture is shown again.
+    if (gl.fbo != 0 && gl.width == canvas.width && gl.height == canvas.height &&
+        world.Version() == _drawnVersion) {
+        present();
+        _stats.reused = true;
+        return;
+    }
+    _drawnVersion = world.Version();
 
     if (gl.width != canvas.width || gl.height != canvas.height || gl.fbo == 0) {
         int want = std::min(4, gl.maxSamples);
@@ -525,7 +542,8 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas,
     gl.background.Use();
     engine::Color sky = camera->BackgroundColor();
     glm::vec3 top = glm::mix(Srgb(sky), glm::vec3(1.0f), 0.35f);
-    glm::vec3 bottom = Srgb(sky) * glm::vec3(0.93f, 0.78f, 0.74f);
+    // Darker below in the sky's own hue, so cool rooms do not turn muddy.
+    glm::vec3 bottom = Srgb(sky) * 0.86f;
     glUniform3f(gl.backgroundTop, top.r, top.g, top.b);
     glUniform3f(gl.backgroundBottom, bottom.r, bottom.g, bottom.b);
     glBindVertexArray(gl.emptyVao);
@@ -643,6 +661,28 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas,
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     for (int additive = 0; additive < 2; ++additive) {
+        if (additive == 1) {
+            // Glowing parts get a soft halo instead of a full-screen bloom pass, which would
+            // cost a second pass over the room's geometry.
+            for (const Draw& d : draws) {
+                glm::vec3 glow(0.0f);
+                for (const auto& sub : d.renderer->GetMesh()->subMeshes) {
+                    glow = glm::max(glow, d.renderer->MaterialFor(sub.material).emissive);
+                }
+                float strength = std::max({glow.r, glow.g, glow.b});
+                if (strength < 0.25f) {
+                    continue;
+                }
+                glm::vec3 low(1e9f);
+                glm::vec3 high(-1e9f);
+                Bounds(d, low, high);
+                float size = std::min(glm::length(high - low) * 0.7f, 1.0f);
+                glm::vec3 tint = glow / strength * std::min(strength, 2.0f) * 0.15f;
+                glm::vec3 middle = (low + high) * 0.5f;
+                addQuad(middle + (eye - middle) * 0.02f, right * size, upAxis * size,
+                        {tint.r, tint.g, tint.b, 1.0f});
+            }
+        }
         for (const auto* e : emitters) {
             if (e->GetSettings().additive != (additive == 1)) {
                 continue;
@@ -681,14 +721,7 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas,
     glDisable(GL_DEPTH_TEST);
 
     // 5. Resolve into the canvas of the window's framebuffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, canvas.width, canvas.height, canvas.x, canvas.y,
-                      canvas.x + canvas.width, canvas.y + canvas.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, destination);
-    glBindVertexArray(0);
-    glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
+    present();
     _stats.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

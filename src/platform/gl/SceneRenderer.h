@@ -19,6 +19,7 @@ struct SceneRenderStats {
     std::size_t triangles = 0;
     int meshUploads = 0;
     double cpuMilliseconds = 0.0;
+    bool reused = false;  // the world had not changed: the last picture was shown again
 };
 
 // Draws the 3D world into the 9:16 canvas before the interface: a soft gradient background
@@ -36,11 +37,14 @@ public:
     // False (logged) when GL lacks what the pass needs; Render then does nothing.
     bool Initialize();
     // Draws the world into `canvas` (framebuffer pixels, origin bottom-left) of the framebuffer
-    // `destination` (0: the window's), which is bound again afterwards.
+    // `destination` (0: the window's), which is bound again afterwards. A world that has not
+    // changed since the last call is not drawn again: its last picture is copied.
     void Render(const engine::World& world, const PixelRect& canvas, unsigned destination = 0);
 
     // Whether the world changed since it was last drawn (a still frame need not be drawn).
     bool NeedsRedraw(const engine::World& world) const;
+    // Draws the next frame from scratch even if nothing changed (benchmarks, a lost context).
+    void Invalidate() { _drawnVersion = 0; }
     const SceneRenderStats& Stats() const { return _stats; }
     int Samples() const;
 
