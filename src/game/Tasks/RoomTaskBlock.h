@@ -27,6 +27,7 @@ public:
     bool UpdateNextRoom() const { return _updateNextRoom; }
     const std::vector<RoomTask*>& RoomTasks() const { return _roomTasks; }
     std::vector<TopicTaskBlock>& TopicTaskBlocks() { return _topicTaskBlocks; }
+    const std::vector<TopicTaskBlock>& TopicTaskBlocks() const { return _topicTaskBlocks; }
     int CompletedCount() const { return _completedCount; }
     bool IsCollected() const { return _isCollected; }
     void SetCollected(bool collected) { _isCollected = collected; }

@@ -313,6 +313,8 @@ void BoostersController::ActivateBooster(BoostersEnum type, bool withoutAds) {
     }
     if (withoutAds) {
         booster->StartBooster(Config(type)->ActiveTime());
+        // A permanent booster started later must not weaken a stronger one that runs.
+        RestoreMultipliers();
     } else {
         booster->StartBoosterWithAds();
     }
@@ -405,6 +407,7 @@ void BoostersController::OnDataLoaded() {
     for (BoostersEnum type : kPermanentBoosters) {
         ActivateBooster(type, true);
     }
+    RestoreMultipliers();
 }
 
 // ---- Offers --------------------------------------------------------------------------------

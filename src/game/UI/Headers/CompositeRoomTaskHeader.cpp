@@ -294,9 +294,10 @@ void CompositeRoomTaskHeader::FinishSlot(CompositeTaskUIModel& slot) {
     _dataManager->SetRoomAchievementIsCollected(room, slot.Key);
     slot.Free();
     _selectedModel = nullptr;
+    // Noted before the update: it may already fill the slots with the next room's goals.
     const bool allFree = IsAllTasksDisabled();
     TaskCompletedAction.Invoke();
-    if (allFree && IsAllTasksDisabled()) {
+    if (allFree) {
         CloseHeader();
         AllTasksCompletedAction.Invoke(room);
     }
