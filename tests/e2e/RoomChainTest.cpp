@@ -54,10 +54,16 @@ public:
 
     // Buys the cheapest affordable item again and again, scrolling the list when its card is
     // below the fold.
-    // A channel award pops up on its own; the player takes it.
+    // A channel award pops up on its own; the player takes it. Viewers' comments after every
+    // third video and the rating request after every fifth are closed, as a hurried player would.
     void TakeAwards() {
         while (Press(kAwardAccept)) {
             _game.Do("advance 0.5");
+        }
+        for (std::string_view close : {"Comments/Card/Close", "RateUs/Card/Close"}) {
+            if (Press(close)) {
+                _game.Do("advance 0.5");
+            }
         }
     }
 
