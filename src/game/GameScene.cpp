@@ -8,6 +8,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
 #include "game/Controllers/CameraController.h"
+#include "game/Controllers/CharacterAnimationController.h"
+#include "game/Controllers/CharactersController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
@@ -85,6 +87,8 @@ void GameScene::CreateComponents() {
     Create(_roomsManager);
     Create(_equipmentController);
     Create(_cameraController);
+    Create(_charactersController);
+    Create(_characterAnimationController);
     Create(_raycastInputController);
     // The mediator subscribes before the panels, so its reactions come first.
     Create(_uiController);
@@ -121,6 +125,9 @@ void GameScene::WireReferences() {
     _roomsManager->Bind({*data});
     _cameraController->Bind({*data, *_gameManager, *_roomsManager});
     _raycastInputController->Bind({*_roomsManager});
+    _charactersController->Bind({*data});
+    _characterAnimationController->Bind(
+        {*_roomsManager, *_videoProgressManager, *_charactersController});
     _equipmentPointerController->Bind({*_roomsManager});
     _equipmentController->_dataManager = data;
 
@@ -185,6 +192,8 @@ void GameScene::WireInterface() {
     ui._servicesStarter = _servicesStarter.get();
     ui._cameraController = _cameraController.get();
     ui._equipmentPointerController = _equipmentPointerController.get();
+    ui._charactersController = _charactersController.get();
+    ui._characterAnimationController = _characterAnimationController.get();
 }
 
 void GameScene::Begin() {

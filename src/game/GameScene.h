@@ -13,6 +13,8 @@ class AdsManager;
 class AudioManager;
 class BottomMenuPanel;
 class CameraController;
+class CharacterAnimationController;
+class CharactersController;
 class ColorPaletteController;
 class CurrencyHeader;
 class CurrencyPanel;
@@ -115,6 +117,8 @@ private:
     std::unique_ptr<RoomsManager> _roomsManager;
     std::unique_ptr<EquipmentController> _equipmentController;
     std::unique_ptr<CameraController> _cameraController;
+    std::unique_ptr<CharactersController> _charactersController;
+    std::unique_ptr<CharacterAnimationController> _characterAnimationController;
     std::unique_ptr<RaycastInputController> _raycastInputController;
     std::unique_ptr<UIController> _uiController;
     std::unique_ptr<IdleManager> _idleManager;

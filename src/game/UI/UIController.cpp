@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/Controllers/CameraController.h"
+#include "game/Controllers/CharacterAnimationController.h"
+#include "game/Controllers/CharactersController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
@@ -115,6 +117,9 @@ void UIController::SubscribeToMenus() {
     }
     if (_mainUIController != nullptr) {
         _mainUIController->TapDoneAction.Subscribe([this](int taps) {
+            if (_characterAnimationController != nullptr) {
+                _characterAnimationController->TapDone(taps);
+            }
             if (_videoProgressManager != nullptr) {
                 _videoProgressManager->TapDone(taps);
             }
@@ -127,6 +132,12 @@ void UIController::SubscribeToAccount() {
         return;
     }
     _accountSettingsPanel->AccountSetupAction.Subscribe([this] { OnAccountSetuped(); });
+    if (_charactersController != nullptr) {
+        _accountSettingsPanel->SelectGenderAction.Subscribe(
+            [this](GenderEnum gender) { _charactersController->GenderSelect(gender); });
+        _accountSettingsPanel->SkinColorChangedAction.Subscribe(
+            [this](engine::Color color) { _charactersController->SkinColorChange(color); });
+    }
 }
 
 void UIController::SubscribeToTopics() {
@@ -243,6 +254,9 @@ void UIController::OnAccountSetuped() {
     if (_accountSettingsPanel != nullptr) {
         _accountSettingsPanel->ClosePanel();
     }
+    if (_charactersController != nullptr) {
+        _charactersController->SetupAccount();
+    }
     if (_servicesStarter != nullptr) {
         _servicesStarter->PrepareServices();
     }
@@ -266,7 +280,13 @@ void UIController::PrepareCurrentRoom(std::function<void()> done) {
         done();
         return;
     }
-    _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(), std::move(done));
+    _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(),
+                                    [this, done = std::move(done)] {
+                                        if (_characterAnimationController != nullptr) {
+                                            _characterAnimationController->SetDefaultPosition();
+                                        }
+                                        done();
+                                    });
 }
 
 void UIController::PrepareVideoRecording() {

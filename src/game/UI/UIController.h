@@ -12,6 +12,8 @@ class AccountSettingsPanel;
 class AdsManager;
 class BottomMenuPanel;
 class CameraController;
+class CharacterAnimationController;
+class CharactersController;
 class CurrencyPanel;
 class DataManager;
 class EquipmentController;
@@ -56,6 +58,8 @@ public:
     ServicesStarter* _servicesStarter = nullptr;
     CameraController* _cameraController = nullptr;
     EquipmentPointerController* _equipmentPointerController = nullptr;
+    CharactersController* _charactersController = nullptr;
+    CharacterAnimationController* _characterAnimationController = nullptr;
 
 private:
     void SubscribeToRecording();
