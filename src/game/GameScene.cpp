@@ -41,6 +41,12 @@
 #include "game/UI/UIController.h"
 #include "game/Utils/RewardCalculator.h"
 #include "game/Utils/UpdateCurrency.h"
+#include "game/Wardrobe/WardrobeManager.h"
+#include "game/Wardrobe/WardrobePanel.h"
+#include "game/Wardrobe/WardrobeRoomModel.h"
+#include "game/Wardrobe/WardrobeSelector.h"
+#include "game/Wardrobe/WardrobeShopUIController.h"
+#include "game/Wardrobe/WardrobeUIController.h"
 
 namespace vc {
 namespace {
@@ -111,6 +117,13 @@ void GameScene::CreateComponents() {
     Create(_genderPanel);
     Create(_colorPalette);
     Create(_accountSettingsPanel);
+    Create(_wardrobePanel);
+    Create(_wardrobeSelector);
+    Create(_wardrobeShopSelector);
+    Create(_wardrobeUIController);
+    Create(_wardrobeShopUIController);
+    Create(_wardrobeManager);
+    Create(_wardrobeRoomModel);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -125,7 +138,7 @@ void GameScene::WireReferences() {
     _roomsManager->Bind({*data});
     _cameraController->Bind({*data, *_gameManager, *_roomsManager});
     _raycastInputController->Bind({*_roomsManager});
-    _charactersController->Bind({*data});
+    _charactersController->Bind({*data, _wardrobeManager.get()});
     _characterAnimationController->Bind(
         {*_roomsManager, *_videoProgressManager, *_charactersController});
     _equipmentPointerController->Bind({*_roomsManager});
@@ -153,6 +166,21 @@ void GameScene::WireReferences() {
     _videoEndPanel->_adsManager = _adsManager.get();
     _videoEndPanel->_updateCurrency = _updateCurrency.get();
     WireInterface();
+    WireWardrobe();
+}
+
+void GameScene::WireWardrobe() {
+    _wardrobeUIController->Bind({*_wardrobeSelector});
+    _wardrobeShopUIController->Bind({*_wardrobeShopSelector});
+    _wardrobeManager->Bind({*_dataManager, *_charactersController, *_cameraController,
+                            *_wardrobeUIController, *_wardrobeShopUIController,
+                            _audioManager.get()});
+    _wardrobePanel->Bind({*_wardrobeManager, *_wardrobeUIController, *_wardrobeShopUIController,
+                          *_wardrobeSelector, *_wardrobeShopSelector, _audioManager.get()});
+    _wardrobeRoomModel->Bind({*_roomsManager});
+    _uiController->_wardrobePanel = _wardrobePanel.get();
+    _uiController->_wardrobeManager = _wardrobeManager.get();
+    _uiController->_wardrobeRoomModel = _wardrobeRoomModel.get();
 }
 
 void GameScene::WireInterface() {

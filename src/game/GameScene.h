@@ -42,6 +42,12 @@ class UpdateCurrency;
 class VideoEndPanel;
 class VideoProgressManager;
 class VideoProgressPanel;
+class WardrobeManager;
+class WardrobePanel;
+class WardrobeRoomModel;
+class WardrobeSelector;
+class WardrobeShopUIController;
+class WardrobeUIController;
 
 // The composition root: creates every component, sets their references, runs every Awake
 // before any Start, then steps frames. One scene is current at a time; the Instance accessors
@@ -99,6 +105,7 @@ private:
     void CreateComponents();
     void WireReferences();
     void WireInterface();
+    void WireWardrobe();
 
     engine::EngineContext* _engine;
     std::vector<engine::Component*> _components;
@@ -140,6 +147,14 @@ private:
     std::unique_ptr<GenderPanel> _genderPanel;
     std::unique_ptr<ColorPaletteController> _colorPalette;
     std::unique_ptr<AccountSettingsPanel> _accountSettingsPanel;
+    // The wardrobe: the panel builds the layout its pages and selectors bind to, so it wakes first.
+    std::unique_ptr<WardrobePanel> _wardrobePanel;
+    std::unique_ptr<WardrobeSelector> _wardrobeSelector;
+    std::unique_ptr<WardrobeSelector> _wardrobeShopSelector;
+    std::unique_ptr<WardrobeUIController> _wardrobeUIController;
+    std::unique_ptr<WardrobeShopUIController> _wardrobeShopUIController;
+    std::unique_ptr<WardrobeManager> _wardrobeManager;
+    std::unique_ptr<WardrobeRoomModel> _wardrobeRoomModel;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };

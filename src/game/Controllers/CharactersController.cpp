@@ -16,6 +16,7 @@
 #include "game/Enums/EnumInfo.h"
 #include "game/Managers/DataManager.h"
 #include "game/Wardrobe/DressedItemData.h"
+#include "game/Wardrobe/WardrobeManager.h"
 
 namespace vc {
 namespace {
@@ -38,6 +39,7 @@ glm::vec4 ToLinear(const engine::Color& c) {
 
 void CharactersController::Bind(const Refs& refs) {
     _dataManager = &refs.data;
+    _wardrobeManager = refs.wardrobe;
 }
 
 void CharactersController::Awake() {
@@ -48,6 +50,10 @@ void CharactersController::Awake() {
     }
     if (Engine().world != nullptr) {
         _character = &Engine().world->Root().CreateChild("Character");
+    }
+    if (_wardrobeManager != nullptr) {
+        _subs.Add(_wardrobeManager->SelectItemAction,
+                  [this](WardrobeCatergoryEnum c, const DressedItemData& d) { SelectItem(c, d); });
     }
 }
 

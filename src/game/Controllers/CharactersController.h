@@ -22,6 +22,7 @@ struct Model;
 namespace vc {
 
 class DataManager;
+class WardrobeManager;
 struct DressedItemData;
 
 // The host's looks: the model of the chosen gender in the world, one clothing slot per
@@ -34,6 +35,7 @@ public:
 
     struct Refs {
         DataManager& data;
+        WardrobeManager* wardrobe = nullptr;  // optional: what the slots show
     };
 
     // The model was (re)built: the animator and slots are new.
@@ -68,6 +70,7 @@ private:
     void ApplySlot(WardrobeCatergoryEnum category);
 
     DataManager* _dataManager = nullptr;
+    WardrobeManager* _wardrobeManager = nullptr;
     GenderEnum _selectedCharacter = GenderEnum::Male;
     GenderEnum _loadedGender = GenderEnum::None;
     GenderEnum _loadingGender = GenderEnum::None;
@@ -80,6 +83,8 @@ private:
     std::map<WardrobeCatergoryEnum, engine::SkinnedMeshRenderer*> _itemsSlotsDictionary;
     // The last look the wardrobe asked for per slot, put back after a model swap.
     std::map<WardrobeCatergoryEnum, const DressedItemData*> _dressed;
+    // Load completions that arrive after the scene has gone find this expired.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     engine::Subscriptions _subs;
 };
 

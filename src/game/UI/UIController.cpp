@@ -24,6 +24,9 @@
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
+#include "game/Wardrobe/WardrobeManager.h"
+#include "game/Wardrobe/WardrobePanel.h"
+#include "game/Wardrobe/WardrobeRoomModel.h"
 
 namespace vc {
 namespace {
@@ -40,6 +43,7 @@ void UIController::Awake() {
     SubscribeToTopics();
     SubscribeToVideoEnd();
     SubscribeToScene();
+    SubscribeToWardrobe();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -156,6 +160,65 @@ void UIController::SubscribeToVideoEnd() {
     _videoEndPanel->VideoEndWithIntAction.Subscribe([this] { OnVideoEndedWithInt(); });
 }
 
+void UIController::SubscribeToWardrobe() {
+    if (_wardrobePanel == nullptr) {
+        return;
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->WardrobePanelOpenAction.Subscribe(
+            [this] { _wardrobePanel->OpenPanel(); });
+    }
+    _wardrobePanel->PanelOpenedAction.Subscribe([this] { OnWardrobeOpened(); });
+    _wardrobePanel->PanelClosedAction.Subscribe([this] { OnWardrobeClosed(); });
+    if (_wardrobeManager != nullptr && _wardrobeRoomModel != nullptr) {
+        _wardrobeManager->WardrobeItemPurchaseAction.Subscribe(
+            [this] { _wardrobeRoomModel->SetPurchaseFeedback(); });
+    }
+}
+
+void UIController::OnWardrobeOpened() {
+    if (_cameraController != nullptr) {
+        _cameraController->WardrobeOpenedCameraSwitch();
+    }
+    if (_characterAnimationController != nullptr) {
+        _characterAnimationController->MoveToWardrobePos();
+    }
+    if (_wardrobeRoomModel != nullptr) {
+        _wardrobeRoomModel->EnableRoom();
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->ClosePanel();
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->ClosePanel();
+    }
+}
+
+void UIController::OnWardrobeClosed() {
+    if (_wardrobeRoomModel != nullptr) {
+        _wardrobeRoomModel->DisableRoom();
+    }
+    if (_characterAnimationController != nullptr) {
+        _characterAnimationController->MoveFromWardrobePos();
+    }
+    if (_cameraController != nullptr) {
+        if (IsRecording()) {
+            _cameraController->EnableRoomZoomInCamera();
+        } else {
+            _cameraController->DisableWardrobeCamera();
+        }
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenPanel();
+    }
+    if (_bottomMenuPanel != nullptr && !IsRecording()) {
+        _bottomMenuPanel->OpenPanel();
+    }
+    if (_profileController != nullptr) {
+        _profileController->PrepareData();
+    }
+}
+
 bool UIController::CloseTopmostPanel() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         auto open = popUps->OpenPopUps();
@@ -172,7 +235,8 @@ bool UIController::CloseTopmostPanel() {
         }
     }
     // Top-most first.
-    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController};
+    BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController,
+                               _wardrobePanel};
     for (BaseUIPanel* panel : closable) {
         if (panel != nullptr && panel->IsCanvasEnable()) {
             panel->ClosePanel();

@@ -28,6 +28,9 @@ class TopicInfoPanel;
 class TopicsController;
 class VideoEndPanel;
 class VideoProgressManager;
+class WardrobeManager;
+class WardrobePanel;
+class WardrobeRoomModel;
 
 // The mediator of the interface: it subscribes to the panels and managers and turns their
 // events into calls on others. It keeps no state beyond its references.
@@ -60,6 +63,9 @@ public:
     EquipmentPointerController* _equipmentPointerController = nullptr;
     CharactersController* _charactersController = nullptr;
     CharacterAnimationController* _characterAnimationController = nullptr;
+    WardrobePanel* _wardrobePanel = nullptr;
+    WardrobeManager* _wardrobeManager = nullptr;
+    WardrobeRoomModel* _wardrobeRoomModel = nullptr;
 
 private:
     void SubscribeToRecording();
@@ -69,6 +75,9 @@ private:
     void SubscribeToTopics();
     void SubscribeToVideoEnd();
     void SubscribeToScene();
+    void SubscribeToWardrobe();
+    void OnWardrobeOpened();
+    void OnWardrobeClosed();
 
     void OnRecordStarted();
     void OnRecordPaused();
