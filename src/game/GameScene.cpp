@@ -13,6 +13,7 @@
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
+#include "game/Controllers/ImageController.h"
 #include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
@@ -38,6 +39,7 @@
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 #include "game/UI/Panels/VideoProgressPanel.h"
+#include "game/UI/Spin/SpinController.h"
 #include "game/UI/UIController.h"
 #include "game/Utils/RewardCalculator.h"
 #include "game/Utils/UpdateCurrency.h"
@@ -124,6 +126,8 @@ void GameScene::CreateComponents() {
     Create(_wardrobeShopUIController);
     Create(_wardrobeManager);
     Create(_wardrobeRoomModel);
+    Create(_imageController);
+    Create(_spinController);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -181,6 +185,10 @@ void GameScene::WireWardrobe() {
     _uiController->_wardrobePanel = _wardrobePanel.get();
     _uiController->_wardrobeManager = _wardrobeManager.get();
     _uiController->_wardrobeRoomModel = _wardrobeRoomModel.get();
+    _imageController->Bind({*_dataManager, _audioManager.get()});
+    _spinController->Bind({*_wardrobeManager, _audioManager.get()});
+    _uiController->_imageController = _imageController.get();
+    _uiController->_spinController = _spinController.get();
 }
 
 void GameScene::WireInterface() {

@@ -42,6 +42,8 @@ class UpdateCurrency;
 class VideoEndPanel;
 class VideoProgressManager;
 class VideoProgressPanel;
+class ImageController;
+class SpinController;
 class WardrobeManager;
 class WardrobePanel;
 class WardrobeRoomModel;
@@ -155,6 +157,8 @@ private:
     std::unique_ptr<WardrobeShopUIController> _wardrobeShopUIController;
     std::unique_ptr<WardrobeManager> _wardrobeManager;
     std::unique_ptr<WardrobeRoomModel> _wardrobeRoomModel;
+    std::unique_ptr<ImageController> _imageController;
+    std::unique_ptr<SpinController> _spinController;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 };

@@ -7,6 +7,7 @@
 #include "game/Controllers/CharacterAnimationController.h"
 #include "game/Controllers/CharactersController.h"
 #include "game/Controllers/EquipmentController.h"
+#include "game/Controllers/ImageController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
@@ -24,6 +25,7 @@
 #include "game/UI/Panels/ProfileController.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
+#include "game/UI/Spin/SpinController.h"
 #include "game/Wardrobe/WardrobeManager.h"
 #include "game/Wardrobe/WardrobePanel.h"
 #include "game/Wardrobe/WardrobeRoomModel.h"
@@ -44,6 +46,7 @@ void UIController::Awake() {
     SubscribeToVideoEnd();
     SubscribeToScene();
     SubscribeToWardrobe();
+    SubscribeToImage();
     RemoteConfigManager::RemoteConfigReadyAction.Subscribe([this] { OnConfigReady(); });
 }
 
@@ -173,6 +176,22 @@ void UIController::SubscribeToWardrobe() {
     if (_wardrobeManager != nullptr && _wardrobeRoomModel != nullptr) {
         _wardrobeManager->WardrobeItemPurchaseAction.Subscribe(
             [this] { _wardrobeRoomModel->SetPurchaseFeedback(); });
+    }
+}
+
+void UIController::SubscribeToImage() {
+    if (_imageController == nullptr) {
+        return;
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenImagePanelAction.Subscribe([this] {
+            _imageController->PrepareImageData();
+            _imageController->OpenPanel();
+        });
+    }
+    if (_spinController != nullptr) {
+        _imageController->SpinReadyAction.Subscribe(
+            [this](ImageEnum part) { _spinController->SpinReady(part); });
     }
 }
 

@@ -28,6 +28,8 @@ class TopicInfoPanel;
 class TopicsController;
 class VideoEndPanel;
 class VideoProgressManager;
+class ImageController;
+class SpinController;
 class WardrobeManager;
 class WardrobePanel;
 class WardrobeRoomModel;
@@ -66,6 +68,8 @@ public:
     WardrobePanel* _wardrobePanel = nullptr;
     WardrobeManager* _wardrobeManager = nullptr;
     WardrobeRoomModel* _wardrobeRoomModel = nullptr;
+    ImageController* _imageController = nullptr;
+    SpinController* _spinController = nullptr;
 
 private:
     void SubscribeToRecording();
@@ -76,6 +80,7 @@ private:
     void SubscribeToVideoEnd();
     void SubscribeToScene();
     void SubscribeToWardrobe();
+    void SubscribeToImage();
     void OnWardrobeOpened();
     void OnWardrobeClosed();
 
