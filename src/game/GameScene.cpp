@@ -14,11 +14,14 @@
 #include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/CalendarController.h"
 #include "game/Controllers/CameraController.h"
+#include "game/Controllers/CharacterAnimationController.h"
+#include "game/Controllers/CharactersController.h"
 #include "game/Controllers/ColorPaletteController.h"
 #include "game/Controllers/CommentsController.h"
 #include "game/Controllers/CrossPromotionUIController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
+#include "game/Controllers/ImageController.h"
 #include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
@@ -68,9 +71,16 @@
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 #include "game/UI/Panels/VideoProgressPanel.h"
+#include "game/UI/Spin/SpinController.h"
 #include "game/UI/UIController.h"
 #include "game/Utils/RewardCalculator.h"
 #include "game/Utils/UpdateCurrency.h"
+#include "game/Wardrobe/WardrobeManager.h"
+#include "game/Wardrobe/WardrobePanel.h"
+#include "game/Wardrobe/WardrobeRoomModel.h"
+#include "game/Wardrobe/WardrobeSelector.h"
+#include "game/Wardrobe/WardrobeShopUIController.h"
+#include "game/Wardrobe/WardrobeUIController.h"
 
 namespace vc {
 namespace {
@@ -117,6 +127,8 @@ void GameScene::CreateComponents() {
     Create(_roomsManager);
     Create(_equipmentController);
     Create(_cameraController);
+    Create(_charactersController);
+    Create(_characterAnimationController);
     Create(_raycastInputController);
     Create(_rotationController);
     // The mediator subscribes before the panels, so its reactions come first.
@@ -156,6 +168,15 @@ void GameScene::CreateComponents() {
     Create(_penaltySceneView);
     Create(_collaborationManager);
     Create(_tutorialManager);
+    Create(_wardrobePanel);
+    Create(_wardrobeSelector);
+    Create(_wardrobeShopSelector);
+    Create(_wardrobeUIController);
+    Create(_wardrobeShopUIController);
+    Create(_wardrobeManager);
+    Create(_wardrobeRoomModel);
+    Create(_imageController);
+    Create(_spinController);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -171,6 +192,9 @@ void GameScene::WireReferences() {
     _cameraController->Bind({data, *_gameManager, *_roomsManager});
     _raycastInputController->Bind({*_roomsManager});
     _rotationController->Bind({_roomsManager.get()});
+    _charactersController->Bind({data, _wardrobeManager.get()});
+    _characterAnimationController->Bind(
+        {*_roomsManager, *_videoProgressManager, *_charactersController});
     _equipmentPointerController->Bind({*_roomsManager});
     _locationUIController->Bind({data, *_roomsManager, *_popUpUniversal});
     _equipmentController->Bind({.data = data});
@@ -197,6 +221,20 @@ void GameScene::WireReferences() {
     WireInterface();
     WireDeviceServices();
     WireEngagement();
+    WireWardrobe();
+}
+
+void GameScene::WireWardrobe() {
+    _wardrobeUIController->Bind({*_wardrobeSelector});
+    _wardrobeShopUIController->Bind({*_wardrobeShopSelector});
+    _wardrobeManager->Bind({*_dataManager, *_charactersController, *_cameraController,
+                            *_wardrobeUIController, *_wardrobeShopUIController,
+                            _audioManager.get()});
+    _wardrobePanel->Bind({*_wardrobeManager, *_wardrobeUIController, *_wardrobeShopUIController,
+                          *_wardrobeSelector, *_wardrobeShopSelector, _audioManager.get()});
+    _wardrobeRoomModel->Bind({*_roomsManager});
+    _imageController->Bind({*_dataManager, _audioManager.get()});
+    _spinController->Bind({*_wardrobeManager, _audioManager.get()});
 }
 
 void GameScene::WireDeviceServices() {
@@ -258,7 +296,14 @@ void GameScene::WireInterface() {
                          .calendarTimeManager = *_calendarTimeManager,
                          .commentsController = *_commentsController,
                          .collaborationManager = *_collaborationManager,
-                         .tutorialManager = *_tutorialManager});
+                         .tutorialManager = *_tutorialManager,
+                         .characters = *_charactersController,
+                         .characterAnimation = *_characterAnimationController,
+                         .wardrobePanel = *_wardrobePanel,
+                         .wardrobeManager = *_wardrobeManager,
+                         .wardrobeRoomModel = *_wardrobeRoomModel,
+                         .imageController = *_imageController,
+                         .spinController = *_spinController});
     WireEconomy();
 }
 
@@ -314,7 +359,7 @@ void GameScene::WireEngagement() {
         [tutorial = _tutorialManager.get()] { return tutorial->IsRunning(); });
     for (BaseUIPanel* covering : std::initializer_list<BaseUIPanel*>{
              _videoEndPanel.get(), _topicsController.get(), _achievementsPanel.get(),
-             _calendarController.get(), _commentsController.get()}) {
+             _calendarController.get(), _commentsController.get(), _wardrobePanel.get()}) {
         offerBlockers.emplace_back([covering] { return covering->IsCanvasEnable(); });
     }
     _collaborationManager->Bind({*_dataManager, *_idleManager, *_videoProgressManager,

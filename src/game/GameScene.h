@@ -29,6 +29,8 @@ class AudioManager;
 class BaseUIPanel;
 class BottomMenuPanel;
 class CameraController;
+class CharacterAnimationController;
+class CharactersController;
 class ColorPaletteController;
 class CrossPromotionUIController;
 class CalendarController;
@@ -74,6 +76,14 @@ class VideoEndPanel;
 class VideoProgressManager;
 class VideoProgressPanel;
 class VibrationManager;
+class ImageController;
+class SpinController;
+class WardrobeManager;
+class WardrobePanel;
+class WardrobeRoomModel;
+class WardrobeSelector;
+class WardrobeShopUIController;
+class WardrobeUIController;
 
 // The composition root: creates every component, sets their references, runs every Awake
 // before any Start, then steps frames. One scene is current at a time; the Instance accessors
@@ -132,6 +142,7 @@ private:
     void WireInterface();
     void WireDeviceServices();
     void WireEngagement();
+    void WireWardrobe();
 
     engine::EngineContext* _engine;
     std::vector<engine::Component*> _components;
@@ -155,6 +166,8 @@ private:
     std::unique_ptr<RoomsManager> _roomsManager;
     std::unique_ptr<EquipmentController> _equipmentController;
     std::unique_ptr<CameraController> _cameraController;
+    std::unique_ptr<CharactersController> _charactersController;
+    std::unique_ptr<CharacterAnimationController> _characterAnimationController;
     std::unique_ptr<RaycastInputController> _raycastInputController;
     std::unique_ptr<RotationController> _rotationController;
     std::unique_ptr<UIController> _uiController;
@@ -194,6 +207,16 @@ private:
     std::unique_ptr<CollaborationManager> _collaborationManager;
     // Above every panel: its hints point at them.
     std::unique_ptr<TutorialManager> _tutorialManager;
+    // The wardrobe: the panel builds the layout its pages and selectors bind to, so it wakes first.
+    std::unique_ptr<WardrobePanel> _wardrobePanel;
+    std::unique_ptr<WardrobeSelector> _wardrobeSelector;
+    std::unique_ptr<WardrobeSelector> _wardrobeShopSelector;
+    std::unique_ptr<WardrobeUIController> _wardrobeUIController;
+    std::unique_ptr<WardrobeShopUIController> _wardrobeShopUIController;
+    std::unique_ptr<WardrobeManager> _wardrobeManager;
+    std::unique_ptr<WardrobeRoomModel> _wardrobeRoomModel;
+    std::unique_ptr<ImageController> _imageController;
+    std::unique_ptr<SpinController> _spinController;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 

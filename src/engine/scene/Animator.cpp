@@ -39,7 +39,7 @@ void Animator::AddParameter(const std::string& name, ParameterType type) {
 }
 
 Animator::State& Animator::AddState(const std::string& name, const std::string& slot, float speed) {
-    _states.push_back(State{name, slot, speed, {}});
+    _states.push_back(State{name, slot, speed, {}, {}});
     if (_defaultState.empty()) {
         _defaultState = name;
     }
@@ -220,7 +220,13 @@ void Animator::Advance(Playing& playing, float deltaTime) const {
     if (state == nullptr) {
         return;
     }
-    playing.time += deltaTime * state->speed * _speed;
+    float speed = state->speed * _speed;
+    if (!state->speedParameter.empty()) {
+        if (const Parameter* p = FindParameter(state->speedParameter)) {
+            speed *= p->value;
+        }
+    }
+    playing.time += deltaTime * speed;
     auto clip = GetClip(state->slot);
     if (clip && clip->length > 0.0f && clip->loop) {
         playing.time = std::fmod(playing.time, clip->length);

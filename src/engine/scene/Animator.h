@@ -39,6 +39,7 @@ public:
         std::string name;
         std::string slot;  // clip slot it plays; "" plays nothing
         float speed = 1.0f;
+        std::string speedParameter;  // a float parameter that multiplies the speed; "" for none
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
     };
 

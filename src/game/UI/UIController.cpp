@@ -6,8 +6,11 @@
 #include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/CalendarController.h"
 #include "game/Controllers/CameraController.h"
+#include "game/Controllers/CharacterAnimationController.h"
+#include "game/Controllers/CharactersController.h"
 #include "game/Controllers/CommentsController.h"
 #include "game/Controllers/EquipmentController.h"
+#include "game/Controllers/ImageController.h"
 #include "game/Controllers/NotificationablesController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Interfaces/IAchievementNotificationable.h"
@@ -44,6 +47,10 @@
 #include "game/UI/Panels/StorePanel.h"
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
+#include "game/UI/Spin/SpinController.h"
+#include "game/Wardrobe/WardrobeManager.h"
+#include "game/Wardrobe/WardrobePanel.h"
+#include "game/Wardrobe/WardrobeRoomModel.h"
 
 namespace vc {
 namespace {
@@ -89,6 +96,13 @@ void UIController::Bind(const Refs& refs) {
     _commentsController = &refs.commentsController;
     _collaborationManager = &refs.collaborationManager;
     _tutorialManager = &refs.tutorialManager;
+    _charactersController = &refs.characters;
+    _characterAnimationController = &refs.characterAnimation;
+    _wardrobePanel = &refs.wardrobePanel;
+    _wardrobeManager = &refs.wardrobeManager;
+    _wardrobeRoomModel = &refs.wardrobeRoomModel;
+    _imageController = &refs.imageController;
+    _spinController = &refs.spinController;
 }
 
 void UIController::Awake() {
@@ -106,6 +120,8 @@ void UIController::Awake() {
     SubscribeToProgression();
     SubscribeToCollaborations();
     SubscribeToTutorial();
+    SubscribeToWardrobe();
+    SubscribeToImage();
     _subs.Add(RemoteConfigManager::RemoteConfigReadyAction, [this] { OnConfigReady(); });
 }
 
@@ -196,12 +212,18 @@ void UIController::SubscribeToMenus() {
               [this] { _videoProgressManager->ForceEndRecord(); });
     _subs.Add(_currencyPanel->ProfilePanelOpenAction, [this] { _profileController->OpenPanel(); });
     _subs.Add(_currencyPanel->OpenTopicsAction, [this] { OnTopicsOpenedFromCurrencyPanel(); });
-    _subs.Add(_mainUIController->TapDoneAction,
-              [this](int taps) { _videoProgressManager->TapDone(taps); });
+    _subs.Add(_mainUIController->TapDoneAction, [this](int taps) {
+        _characterAnimationController->TapDone(taps);
+        _videoProgressManager->TapDone(taps);
+    });
 }
 
 void UIController::SubscribeToAccount() {
     _subs.Add(_accountSettingsPanel->AccountSetupAction, [this] { OnAccountSetuped(); });
+    _subs.Add(_accountSettingsPanel->SelectGenderAction,
+              [this](GenderEnum gender) { _charactersController->GenderSelect(gender); });
+    _subs.Add(_accountSettingsPanel->SkinColorChangedAction,
+              [this](engine::Color color) { _charactersController->SkinColorChange(color); });
 }
 
 void UIController::SubscribeToTopics() {
@@ -275,6 +297,81 @@ void UIController::OnRoomCollaborationFinished() {
     PrepareCurrentRoom([] {});
 }
 
+void UIController::SubscribeToWardrobe() {
+    if (_wardrobePanel == nullptr) {
+        return;
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _subs.Add(_bottomMenuPanel->WardrobePanelOpenAction,
+                  [this] { _wardrobePanel->OpenPanel(); });
+    }
+    _subs.Add(_wardrobePanel->PanelOpenedAction, [this] { OnWardrobeOpened(); });
+    _subs.Add(_wardrobePanel->PanelClosedAction, [this] { OnWardrobeClosed(); });
+    if (_wardrobeManager != nullptr && _wardrobeRoomModel != nullptr) {
+        _subs.Add(_wardrobeManager->WardrobeItemPurchaseAction,
+                  [this] { _wardrobeRoomModel->SetPurchaseFeedback(); });
+    }
+}
+
+void UIController::SubscribeToImage() {
+    if (_imageController == nullptr) {
+        return;
+    }
+    if (_mainUIController != nullptr) {
+        _subs.Add(_mainUIController->OpenImagePanelAction, [this] {
+            _imageController->PrepareImageData();
+            _imageController->OpenPanel();
+        });
+    }
+    if (_spinController != nullptr) {
+        _subs.Add(_imageController->SpinReadyAction,
+                  [this](ImageEnum part) { _spinController->SpinReady(part); });
+    }
+}
+
+void UIController::OnWardrobeOpened() {
+    if (_cameraController != nullptr) {
+        _cameraController->WardrobeOpenedCameraSwitch();
+    }
+    if (_characterAnimationController != nullptr) {
+        _characterAnimationController->MoveToWardrobePos();
+    }
+    if (_wardrobeRoomModel != nullptr) {
+        _wardrobeRoomModel->EnableRoom();
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->ClosePanel();
+    }
+    if (_bottomMenuPanel != nullptr) {
+        _bottomMenuPanel->ClosePanel();
+    }
+}
+
+void UIController::OnWardrobeClosed() {
+    if (_wardrobeRoomModel != nullptr) {
+        _wardrobeRoomModel->DisableRoom();
+    }
+    if (_characterAnimationController != nullptr) {
+        _characterAnimationController->MoveFromWardrobePos();
+    }
+    if (_cameraController != nullptr) {
+        if (IsRecording()) {
+            _cameraController->EnableRoomZoomInCamera();
+        } else {
+            _cameraController->DisableWardrobeCamera();
+        }
+    }
+    if (_mainUIController != nullptr) {
+        _mainUIController->OpenPanel();
+    }
+    if (_bottomMenuPanel != nullptr && !IsRecording()) {
+        _bottomMenuPanel->OpenPanel();
+    }
+    if (_profileController != nullptr) {
+        _profileController->PrepareData();
+    }
+}
+
 bool UIController::CloseTopmostPanel() {
     if (auto* popUps = PopUpUniversal::Instance()) {
         auto open = popUps->OpenPopUps();
@@ -298,7 +395,7 @@ bool UIController::CloseTopmostPanel() {
     BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel,       _commentsController,
                                _calendarController, _achievementsPanel,   _topicInfoPanel,
                                _equipmentInfoPanel, _equipmentController, _topicsController,
-                               _profileController};
+                               _profileController,  _wardrobePanel};
     for (BaseUIPanel* panel : closable) {
         if (panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -355,6 +452,7 @@ void UIController::OnAccountSetuped() {
     _currencyPanel->OpenPanel();
     _bottomMenuPanel->OpenPanel();
     _accountSettingsPanel->ClosePanel();
+    _charactersController->SetupAccount();
     _servicesStarter->PrepareServices();
     _pushNotificationManager->SetupLastEnter4Notification();
     _pushNotificationManager->SetupLastEnter24Notification();
@@ -374,7 +472,11 @@ void UIController::OnConfigReady() {
 }
 
 void UIController::PrepareCurrentRoom(std::function<void()> done) {
-    _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(), std::move(done));
+    _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(),
+                                    [this, done = std::move(done)] {
+                                        _characterAnimationController->SetDefaultPosition();
+                                        done();
+                                    });
 }
 
 void UIController::PrepareVideoRecording() {

@@ -22,6 +22,8 @@ class CollaborationManager;
 class CommentsController;
 class BottomMenuPanel;
 class CameraController;
+class CharacterAnimationController;
+class CharactersController;
 class CurrencyPanel;
 class DataManager;
 class EquipmentController;
@@ -50,6 +52,11 @@ class TopicsController;
 class TutorialManager;
 class VideoEndPanel;
 class VideoProgressManager;
+class ImageController;
+class SpinController;
+class WardrobeManager;
+class WardrobePanel;
+class WardrobeRoomModel;
 
 // The mediator of the interface: it subscribes to the panels and managers and turns their
 // events into calls on others. It keeps no state beyond its references.
@@ -95,6 +102,14 @@ public:
         CommentsController& commentsController;
         CollaborationManager& collaborationManager;
         TutorialManager& tutorialManager;
+        // The character.
+        CharactersController& characters;
+        CharacterAnimationController& characterAnimation;
+        WardrobePanel& wardrobePanel;
+        WardrobeManager& wardrobeManager;
+        WardrobeRoomModel& wardrobeRoomModel;
+        ImageController& imageController;
+        SpinController& spinController;
     };
     // Once, before Awake.
     void Bind(const Refs& refs);
@@ -139,6 +154,10 @@ private:
     void SubscribeToCollaborations();
     void SubscribeToTutorial();
     void OnRoomCollaborationFinished();
+    void SubscribeToWardrobe();
+    void SubscribeToImage();
+    void OnWardrobeOpened();
+    void OnWardrobeClosed();
 
     void OnRecordStarted();
     void OnRecordPaused();
@@ -200,6 +219,13 @@ private:
     CommentsController* _commentsController = nullptr;
     CollaborationManager* _collaborationManager = nullptr;
     TutorialManager* _tutorialManager = nullptr;
+    CharactersController* _charactersController = nullptr;
+    CharacterAnimationController* _characterAnimationController = nullptr;
+    WardrobePanel* _wardrobePanel = nullptr;
+    WardrobeManager* _wardrobeManager = nullptr;
+    WardrobeRoomModel* _wardrobeRoomModel = nullptr;
+    ImageController* _imageController = nullptr;
+    SpinController* _spinController = nullptr;
     engine::Subscriptions _subs;
 };
 

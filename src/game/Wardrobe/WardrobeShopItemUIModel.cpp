@@ -1,0 +1,30 @@
+#include "game/Wardrobe/WardrobeShopItemUIModel.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
+#include "game/Enums/EnumInfo.h"
+#include "game/SO/WardrobeItemDataSO.h"
+#include "game/Utils/ShortScale.h"
+
+namespace vc {
+
+std::string WardrobeShopItemUIModel::PriceText(const WardrobeItemDataSO& item) {
+    std::string amount =
+        ShortScale::ParseDouble(static_cast<double>(item.ItemCost()), ShortScale::DefaultPrecision,
+                                ShortScale::DefaultStartShortScale);
+    return amount + " <sprite name=" + EnumName(item.CurrencyPayEnum()) + ">";
+}
+
+void WardrobeShopItemUIModel::PrepareItemUIModel(const WardrobeItemDataSO& item) {
+    BaseWardrobeItemUIModel::PrepareItemUIModel(item);
+    _costText = PriceText(item);
+    if (engine::UIElement* cell = Cell()) {
+        if (engine::UIElement* cost = cell->Find("Cost")) {
+            if (auto* text = cost->Get<engine::Text>()) {
+                text->SetText(_costText);
+            }
+        }
+    }
+}
+
+}  // namespace vc
