@@ -56,6 +56,9 @@ public:
     void UnlockEquipments();
     void UpgradeEquipments();
     void DisablePropsHighlights() {}
+    // A new channel award stands in the room (the scene places it; counted until it does).
+    void UnlockProgressButton() { ++_unlockedProgressButtons; }
+    int UnlockedProgressButtons() const { return _unlockedProgressButtons; }
     const std::vector<EquipmentEnum>& EquipmentsToUnlock() const { return _equipmentsToUnlock; }
     const std::vector<EquipmentEnum>& EquipmentsToUpgrade() const { return _equipmentsToUpgrade; }
     // ---- end of equipment hooks ----
@@ -72,6 +75,7 @@ private:
     vc::RoomState _roomState = vc::RoomState::ActionRoom;
     std::vector<EquipmentEnum> _equipmentsToUnlock;
     std::vector<EquipmentEnum> _equipmentsToUpgrade;
+    int _unlockedProgressButtons = 0;
 };
 
 }  // namespace vc

@@ -357,6 +357,10 @@ void UIController::SubscribeToStore() {
             [this](const BaseStoreUIDataSO& offer) { _storeManager->TryToPurchaseBundle(offer); });
         _storeManager->PurchaseCompletedAction.Subscribe([this] { _storePanel->RefreshRunning(); });
     }
+    if (_profileController != nullptr && _roomsManager != nullptr) {
+        _profileController->ButtonUnlockAction.Subscribe(
+            [this] { _roomsManager->UnlockProgressButton(); });
+    }
     _storePanel->PanelOpenedAction.Subscribe([this] {
         if (_profileController != nullptr) {
             _profileController->ClosePanel();
