@@ -11,6 +11,7 @@
 #include "game/Controllers/EquipmentController.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Managers/RoomsManager.h"
 #include "game/Managers/StoreManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Models/Boosters/TimerBoosterModel.h"
@@ -117,6 +118,25 @@ TEST_F(EconomyFlow, TheEquipmentPanelBuysThroughItsCards) {
     EXPECT_EQ(Data().RoomDatas().at(RoomEnum::LivingRoom).EquipmentDatas[0].Level, 2);
     game.Tap("Equipment/Sheet/Close");
     EXPECT_TRUE(game.HasPanel("MainScreen"));
+}
+
+TEST_F(EconomyFlow, ATappedRoomItemOpensItsCard) {
+    Give(100, 0);
+    game.Get<RoomsManager>().RoomItemSelectAction.Invoke(RoomEnum::LivingRoom, E::Room_1_Item_1);
+    game.Do("advance 0.2");
+    ASSERT_TRUE(game.HasPanel("EquipmentInfo"));
+    game.Tap("EquipmentInfo/Card/Closed/UnlockSoft");
+    EXPECT_EQ(Data().RoomDatas().at(RoomEnum::LivingRoom).EquipmentDatas.size(), 1u);
+    // The room shows it at once: out of its box, at its first stage.
+    for (const auto& item : game.State()["RoomItems"]) {
+        if (item["item"] == "Room_1_Item_1") {
+            EXPECT_EQ(item["stage"], 0);
+            EXPECT_EQ(item["box"], false);
+        }
+    }
+    EXPECT_TRUE(Lists(game.State()["Buttons"], "EquipmentInfo/Card/Open/UpgradeHard"));
+    game.Tap("EquipmentInfo/Close");
+    EXPECT_FALSE(game.HasPanel("EquipmentInfo"));
 }
 
 TEST_F(EconomyFlow, ALockedTopicListsWhatItNeeds) {

@@ -574,6 +574,8 @@ void UIController::SubscribeToStore() {
         _subs.Add(_storeManager->PurchaseCompletedAction,
                   [this] { _storePanel->RefreshRunning(); });
     }
+    _subs.Add(_profileController->ButtonUnlockAction,
+              [this] { _roomsManager->UnlockProgressButton(); });
     _subs.Add(_storePanel->PanelOpenedAction, [this] {
         if (_profileController != nullptr) {
             _profileController->ClosePanel();
