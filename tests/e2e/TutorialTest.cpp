@@ -22,6 +22,8 @@ constexpr std::string_view kCollectVideos =
 constexpr std::string_view kCollectItems =
     "Achievements/Sheet/Scroll/Content/UnlockRoomItemsTotal/ReadyState/Collect";
 constexpr std::string_view kUnlockSoft = "EquipmentInfo/Card/Closed/UnlockSoft";
+constexpr std::string_view kUnlockHard = "EquipmentInfo/Card/Closed/UnlockHard";
+constexpr std::string_view kDeclinePopUp = "PopUps/NoCurrency/Card/Buttons/Decline";
 constexpr std::string_view kCloseCard = "EquipmentInfo/Close";
 
 TutorialManager& Tutorial(DriverFixture& game) {
@@ -131,7 +133,7 @@ TEST(Tutorial, FromTheFirstRecordingToTheFirstAchievementAcrossRestarts) {
 
 struct FirstItemCase {
     const char* name;
-    std::string_view press;  // what the player does with the card
+    std::vector<std::string_view> presses;  // what the player does with the card
 };
 
 class TutorialFirstItem : public ::testing::TestWithParam<FirstItemCase> {};
@@ -144,7 +146,9 @@ TEST_P(TutorialFirstItem, IsUnlockedAndPaidForExactlyOnce) {
     ASSERT_EQ(Step(game), "Tutoria_First_Upgrade_Purchased");
     const double soft = game.Get<DataManager>().SoftCurrency();
     const double price = FirstItem(game).GetUnlockCost(CurrencyEnum::Soft);
-    ASSERT_NO_FATAL_FAILURE(game.Tap(GetParam().press));
+    for (std::string_view press : GetParam().presses) {
+        ASSERT_NO_FATAL_FAILURE(game.Tap(press));
+    }
     EXPECT_TRUE(FirstItem(game).IsOpen());
     EXPECT_EQ(SavedItems(game), 1u);
     EXPECT_DOUBLE_EQ(game.Get<DataManager>().SoftCurrency(), soft - price);
@@ -154,10 +158,13 @@ TEST_P(TutorialFirstItem, IsUnlockedAndPaidForExactlyOnce) {
     EXPECT_EQ(game.State()["RoomItems"][0]["box"], false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialFirstItem,
-                         ::testing::Values(FirstItemCase{"ByThePlayer", kUnlockSoft},
-                                           FirstItemCase{"CardClosed", kCloseCard}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, TutorialFirstItem,
+    ::testing::Values(FirstItemCase{"ByThePlayer", {kUnlockSoft}},
+                      FirstItemCase{"CardClosed", {kCloseCard}},
+                      // Refused for want of gems: the card waits for coins.
+                      FirstItemCase{"AfterARefusal", {kUnlockHard, kDeclinePopUp, kUnlockSoft}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Tutorial, AFirstItemUnlockedBeforeItsStepIsNotOfferedAgain) {
     DriverFixture game;

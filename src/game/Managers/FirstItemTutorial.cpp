@@ -55,10 +55,13 @@ void FirstItemTutorial::AddHooks(const Refs& refs, TutorialManager::Hooks& hooks
         return item != nullptr && !item->IsOpen();
     };
     hooks.openFirstItem = [refs] { OpenCard(refs); };
-    hooks.listenFirstItemUnlock = [&card = refs.card](engine::Subscriptions& subs,
-                                                      std::function<void()> press) {
-        subs.Add(card.UnlockItemAction, [press](EquipmentEnum item, CurrencyEnum) {
-            if (item == kItem) {
+    hooks.listenFirstItemUnlock = [&card = refs.card, &equipment = refs.equipment](
+                                      engine::Subscriptions& subs, std::function<void()> press) {
+        // The card's own handler, subscribed at start, has tried the unlock by now; a refused
+        // one (not enough gems) leaves the card open for another try.
+        subs.Add(card.UnlockItemAction, [press, &equipment](EquipmentEnum item, CurrencyEnum) {
+            const EquipmentItemData* data = equipment.FindEquipmentItemData(kRoom, item);
+            if (item == kItem && data != nullptr && data->IsOpen()) {
                 press();
             }
         });
