@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/events/MainThreadQueue.h"
@@ -34,6 +35,7 @@
 #include "game/Managers/CalendarTimeManager.h"
 #include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
+#include "game/Managers/FirstItemTutorial.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/IdleManager.h"
 #include "game/Managers/PushNotificationManager.h"
@@ -348,12 +350,12 @@ void GameScene::WireEngagement() {
     _goalkeeperBehaviour->Bind({_footballRoomController->Field()});
     _footballRoomController->Bind({*_goalkeeperBehaviour});
     _penaltySceneView->Bind({*_footballRoomController, *_goalkeeperBehaviour});
-    _tutorialManager->Bind({*_accountSettingsPanel,
-                            *_topicsController,
-                            *_videoEndPanel,
-                            *_achievementsPanel,
-                            *_mainUIController,
-                            {}});
+    TutorialManager::Hooks tutorialHooks;
+    FirstItemTutorial::AddHooks({*_dataManager, *_roomsManager, *_raycastInputController,
+                                 *_equipmentController, *_equipmentInfoPanel},
+                                tutorialHooks);
+    _tutorialManager->Bind({*_accountSettingsPanel, *_topicsController, *_videoEndPanel,
+                            *_achievementsPanel, *_mainUIController, std::move(tutorialHooks)});
     std::vector<std::function<bool()>> offerBlockers;
     offerBlockers.emplace_back(
         [tutorial = _tutorialManager.get()] { return tutorial->IsRunning(); });

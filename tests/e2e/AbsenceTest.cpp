@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Absence, AbsenceAnswer, ::testing::ValuesIn(kAnswers),
 
 // A returning player goes through the whole start-up without any input.
 TEST(Absence, AReturningPlayerIsPlayingAtOnce) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     ASSERT_NO_FATAL_FAILURE(game.Do("restart"));
     const nlohmann::json state = game.State();

@@ -22,7 +22,7 @@ bool MarkerOn(DriverFixture& game) {
 }
 
 TEST(AchievementsPanel, AFinishedVideoReadiesALevelThatTheRowPaysAndARestartKeeps) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     auto& panel = game.Get<AchievementsPanel>();
     EXPECT_EQ(panel.ReadyAchievementsCount(), 1);

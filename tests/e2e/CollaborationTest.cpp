@@ -26,22 +26,19 @@ CollaborationManager& Collab(DriverFixture& game) {
     return game.Get<CollaborationManager>();
 }
 
-// A player with one video, past the tutorial (no guest interrupts it), the guest's button
-// showing and its offer open.
+// A player with one video, past the tutorial (no guest interrupts it; the game starts with
+// DriverFixture::TutorialDone()), the guest's button showing and its offer open.
 void OpenOffer(DriverFixture& game) {
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     EXPECT_FALSE(Collab(game).IsButtonShown());
-    ASSERT_NO_FATAL_FAILURE(game.Tap("MainScreen/LeftButtons/Achievements"));
-    ASSERT_NO_FATAL_FAILURE(
-        game.Tap("Achievements/Sheet/Scroll/Content/RecordRoomTopicTotal/ReadyState/Collect"));
-    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Get<TutorialManager>().IsRunning(); }, 5));
+    ASSERT_FALSE(game.Get<TutorialManager>().IsRunning());
     ASSERT_TRUE(game.AdvanceUntil([&] { return Collab(game).IsButtonShown(); }, 60));
     ASSERT_NO_FATAL_FAILURE(game.TapNow(kCollabButton));
     ASSERT_TRUE(Collab(game).IsOfferOpen());
 }
 
 TEST(Collaboration, TheOfferShowsItsRewardAndIsNeverShownWhileRecording) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(OpenOffer(game));
     const double income = game.Get<IdleManager>().TotalAccural();
     EXPECT_DOUBLE_EQ(Collab(game).CollaborationSoftReward, income * 20 + 400);
@@ -68,7 +65,7 @@ TEST(Collaboration, TheOfferShowsItsRewardAndIsNeverShownWhileRecording) {
 }
 
 TEST(Collaboration, AFailedVideoClosesTheOfferAndChangesNothing) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(OpenOffer(game));
     game.Ads().SetOutcome(engine::NullAdsOutcome::Skip);
     ASSERT_NO_FATAL_FAILURE(game.Tap(kStart));
@@ -80,7 +77,7 @@ TEST(Collaboration, AFailedVideoClosesTheOfferAndChangesNothing) {
 }
 
 TEST(Collaboration, APenaltyVideoInTheFootballRoomSurvivesARestartPaysTheOfferAndReturns) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(OpenOffer(game));
     const BloggersEnum guest = Collab(game).OfferedBlogger();
     const double soft = Collab(game).CollaborationSoftReward;

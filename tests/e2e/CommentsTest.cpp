@@ -47,7 +47,7 @@ void ThreeVideos(DriverFixture& game) {
 }
 
 TEST(Comments, ASeriesOpensAfterEveryThirdVideo) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     auto& comments = game.Get<CommentsController>();
     const bool expected[] = {false, false, true, false, false, true};
@@ -63,7 +63,7 @@ TEST(Comments, ASeriesOpensAfterEveryThirdVideo) {
 }
 
 TEST(Comments, AWholeSeriesRightPaysEachRatingAndABonusThatAVideoDoubles) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(ThreeVideos(game));
     auto& comments = game.Get<CommentsController>();
     auto& data = game.Get<DataManager>();
@@ -100,7 +100,7 @@ TEST(Comments, AWholeSeriesRightPaysEachRatingAndABonusThatAVideoDoubles) {
 }
 
 TEST(Comments, OneWrongRatingPaysTheRightOnesAndNoBonus) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(ThreeVideos(game));
     auto& comments = game.Get<CommentsController>();
     auto& data = game.Get<DataManager>();
@@ -118,7 +118,7 @@ TEST(Comments, OneWrongRatingPaysTheRightOnesAndNoBonus) {
 }
 
 TEST(Comments, ASeriesLongerThanTheTextsIsShortenedToThem) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     ASSERT_NO_FATAL_FAILURE(RecordAndCollect(game));
     auto& comments = game.Get<CommentsController>();

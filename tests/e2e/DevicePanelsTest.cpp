@@ -73,7 +73,7 @@ void RecordUntil(DriverFixture& game, int count) {
 }  // namespace
 
 TEST(RateUs, ComesEveryFifthVideoUntilAcceptedAndPaysOnce) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
     ASSERT_NO_FATAL_FAILURE(RecordUntil(game, 4));
     EXPECT_FALSE(game.HasPanel("RateUs"));
@@ -104,7 +104,7 @@ TEST(RateUs, ComesEveryFifthVideoUntilAcceptedAndPaysOnce) {
 
 // Doubling the fifth video's reward with an advert leads to the offer too.
 TEST(RateUs, AlsoComesAfterADoubledReward) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
     ASSERT_NO_FATAL_FAILURE(RecordUntil(game, 4));
     ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
@@ -123,7 +123,7 @@ TEST(RateUs, AStoreAddressThatIsNotHttpKeepsItAway) {
     for (const char* link :
          {"RateUs=", "RateUs=ftp://store.example.com/app", "RateUs=javascript:alert(1)"}) {
         SCOPED_TRACE(link);
-        DriverFixture game({.links = {link}});
+        DriverFixture game({.links = {link}, .tutorialDone = true});
         ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
         ASSERT_NO_FATAL_FAILURE(RecordUntil(game, 5));
         EXPECT_FALSE(game.HasPanel("RateUs"));

@@ -8,7 +8,11 @@
 
 #include "engine/scene/EngineContext.h"
 #include "engine/services/NullAdsService.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UITree.h"
+#include "game/Managers/TutorialManager.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 
 namespace vc::test {
@@ -20,6 +24,13 @@ std::filesystem::path FreshDir() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// Written before the game starts, as a finished tutorial leaves it.
+void MarkTutorialDone(const std::filesystem::path& dir) {
+    engine::Database database;
+    ASSERT_TRUE(database.Open(dir, engine::ManualClock::DefaultStart()));
+    ASSERT_TRUE(engine::PreferenceStore(database).SetInt(TutorialManager::_tutorialCompleteKey, 1));
 }
 }  // namespace
 
@@ -34,6 +45,9 @@ DriverFixture::DriverFixture(const Options& fixture) : _dataDir(FreshDir()) {
     options.remoteConfigUrl = fixture.remoteConfigUrl;
     options.links = fixture.links;
     options.modelsRoot = fixture.modelsRoot.string();
+    if (fixture.tutorialDone) {
+        MarkTutorialDone(_dataDir);
+    }
     _driver = std::make_unique<app::HeadlessDriver>(options);
     _driver->Boot();
 }

@@ -41,7 +41,12 @@ public:
         std::string remoteConfigUrl{};       // a balance source: http://, https:// or file://
         std::vector<std::string> links{};    // web addresses as on the command line (NAME=URL)
         std::filesystem::path modelsRoot{};  // where model addresses resolve; empty: the content
+        // A player who has been through the tutorial before: it never shows. Tests of anything
+        // after the first video that is not the tutorial itself start so.
+        bool tutorialDone = false;
     };
+    // The options of a player who has been through the tutorial.
+    static Options TutorialDone() { return {.tutorialDone = true}; }
     explicit DriverFixture(const Options& options);
     ~DriverFixture();
 

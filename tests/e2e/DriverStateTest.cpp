@@ -10,7 +10,7 @@ constexpr std::string_view kStoreButton = "BottomMenu/Bar/Store";
 
 // The bottom bar slides below the screen while a video records, and back when it ends.
 TEST(DriverState, ButtonsSlidOffTheScreenAreNotOffered) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
     EXPECT_TRUE(Lists(game.State()["Buttons"], kStoreButton));
     ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());

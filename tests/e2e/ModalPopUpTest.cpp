@@ -15,7 +15,7 @@ constexpr std::string_view kBackdrop = "PopUps/ReturnX2PopUp/Backdrop";
 // The welcome-back offer arrives while the video recorded before leaving is waiting on its
 // video-end card.
 TEST(ModalPopUp, TheWelcomeBackOfferCoversTheVideoEndCard) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 10"));

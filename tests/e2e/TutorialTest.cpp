@@ -1,20 +1,30 @@
-// The first-run tutorial: from the first recording to the first collected achievement, a
-// restart in the middle, steps whose feature is not there skipped, never shown again.
+// The first-run tutorial: from the first recording through the first room item to the first
+// collected achievement, restarts in the middle, steps whose feature is not there skipped, never
+// shown again.
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/Controllers/EquipmentController.h"
 #include "game/Managers/DataManager.h"
+#include "game/Managers/RoomAchievementsManager.h"
 #include "game/Managers/TutorialManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/UI/Achievments/AchievementsPanel.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
 
 namespace vc::test {
 namespace {
 
 constexpr std::string_view kAchievementsButton = "MainScreen/LeftButtons/Achievements";
-constexpr std::string_view kCollectFirst =
+constexpr std::string_view kCollectVideos =
     "Achievements/Sheet/Scroll/Content/RecordRoomTopicTotal/ReadyState/Collect";
+constexpr std::string_view kCollectItems =
+    "Achievements/Sheet/Scroll/Content/UnlockRoomItemsTotal/ReadyState/Collect";
+constexpr std::string_view kUnlockSoft = "EquipmentInfo/Card/Closed/UnlockSoft";
+constexpr std::string_view kUnlockHard = "EquipmentInfo/Card/Closed/UnlockHard";
+constexpr std::string_view kDeclinePopUp = "PopUps/NoCurrency/Card/Buttons/Decline";
+constexpr std::string_view kCloseCard = "EquipmentInfo/Close";
 
 TutorialManager& Tutorial(DriverFixture& game) {
     return game.Get<TutorialManager>();
@@ -30,7 +40,22 @@ int StoredKey(DriverFixture& game) {
     return game.Driver().Scene().Engine().prefs->GetInt(TutorialManager::_tutorialCompleteKey, -1);
 }
 
-TEST(Tutorial, FromTheFirstRecordingToTheFirstAchievementAcrossARestart) {
+const EquipmentItemData& FirstItem(DriverFixture& game) {
+    const EquipmentItemData* item = game.Get<EquipmentController>().FindEquipmentItemData(
+        RoomEnum::LivingRoom, EquipmentEnum::Room_1_Item_1);
+    if (item == nullptr) {
+        throw std::logic_error("the living room has no first item");
+    }
+    return *item;
+}
+
+// How many items of the living room the save holds as unlocked.
+std::size_t SavedItems(DriverFixture& game) {
+    const RoomData* room = game.Get<DataManager>().GetRoomDataByType(RoomEnum::LivingRoom);
+    return room != nullptr ? room->EquipmentDatas.size() : 0;
+}
+
+TEST(Tutorial, FromTheFirstRecordingToTheFirstAchievementAcrossRestarts) {
     DriverFixture game;
     ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 1"));
@@ -56,19 +81,43 @@ TEST(Tutorial, FromTheFirstRecordingToTheFirstAchievementAcrossARestart) {
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 1"));
     EXPECT_TRUE(game.Get<VideoProgressManager>().IsVideoRecording());
     EXPECT_EQ(Step(game), "Tutorial_First_Rec_Finished");
-    int completed = 0;
-    Tutorial(game).TutorialCompletedAction.Subscribe([&] { ++completed; });
 
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }, 120));
     ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectButton));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.VideoEndOpen(); }));
-    // The room item and clothing steps wait for their features; they are passed over.
+    // The first item's card opens as a tap on the item would open it.
+    EXPECT_EQ(Step(game), "Tutoria_First_Upgrade_Purchased");
+    EXPECT_TRUE(game.HasPanel("EquipmentInfo"));
+    EXPECT_EQ(game.State()["RoomItems"][0]["selected"], true);
+    EXPECT_EQ(Tutorial(game).BannerText(),
+              "Unlock your first room item: it earns money even while you rest.");
+
+    // Closed with the card open: the card comes back, nothing is bought meanwhile.
+    ASSERT_NO_FATAL_FAILURE(game.Do("restart"));
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 1"));
+    EXPECT_EQ(Step(game), "Tutoria_First_Upgrade_Purchased");
+    EXPECT_TRUE(game.HasPanel("EquipmentInfo"));
+    EXPECT_FALSE(FirstItem(game).IsOpen());
+    EXPECT_EQ(SavedItems(game), 0u);
+    const double soft = game.Get<DataManager>().SoftCurrency();
+    const double price = FirstItem(game).GetUnlockCost(CurrencyEnum::Soft);
+    // The first video pays for the first item.
+    ASSERT_GE(game.Get<DataManager>().SoftCurrency(), price);
+    int completed = 0;
+    Tutorial(game).TutorialCompletedAction.Subscribe([&] { ++completed; });
+
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kUnlockSoft));
+    EXPECT_TRUE(FirstItem(game).IsOpen());
+    EXPECT_DOUBLE_EQ(game.Get<DataManager>().SoftCurrency(), soft - price);
+    EXPECT_FALSE(game.HasPanel("EquipmentInfo"));
+    // The clothing steps wait for the wardrobe; they are passed over.
     EXPECT_EQ(Step(game), "Tutorial_Achievements_Open");
     ASSERT_NO_FATAL_FAILURE(game.Tap(kAchievementsButton));
     EXPECT_EQ(Step(game), "Tutorial_Achievements_Claimed");
     const double hard = game.Get<DataManager>().HardCurrency();
-    ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectFirst));
-    EXPECT_EQ(game.Get<DataManager>().HardCurrency(), hard + 2);
+    // The first item's achievement is the one pointed at.
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectItems));
+    EXPECT_EQ(game.Get<DataManager>().HardCurrency(), hard + 3);
     EXPECT_EQ(completed, 0);
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 2"));
     EXPECT_EQ(completed, 1);
@@ -82,13 +131,68 @@ TEST(Tutorial, FromTheFirstRecordingToTheFirstAchievementAcrossARestart) {
     EXPECT_FALSE(Tutorial(game).IsRunning());
 }
 
+struct FirstItemCase {
+    const char* name;
+    std::vector<std::string_view> presses;  // what the player does with the card
+};
+
+class TutorialFirstItem : public ::testing::TestWithParam<FirstItemCase> {};
+
+// Unlocked by the player's press or, when the player closes the card, by the tutorial: either
+// way it is paid for once.
+TEST_P(TutorialFirstItem, IsUnlockedAndPaidForExactlyOnce) {
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    ASSERT_EQ(Step(game), "Tutoria_First_Upgrade_Purchased");
+    const double soft = game.Get<DataManager>().SoftCurrency();
+    const double price = FirstItem(game).GetUnlockCost(CurrencyEnum::Soft);
+    for (std::string_view press : GetParam().presses) {
+        ASSERT_NO_FATAL_FAILURE(game.Tap(press));
+    }
+    EXPECT_TRUE(FirstItem(game).IsOpen());
+    EXPECT_EQ(SavedItems(game), 1u);
+    EXPECT_DOUBLE_EQ(game.Get<DataManager>().SoftCurrency(), soft - price);
+    EXPECT_FALSE(game.HasPanel("EquipmentInfo"));
+    EXPECT_EQ(Step(game), "Tutorial_Achievements_Open");
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 2"));
+    EXPECT_EQ(game.State()["RoomItems"][0]["box"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, TutorialFirstItem,
+    ::testing::Values(FirstItemCase{"ByThePlayer", {kUnlockSoft}},
+                      FirstItemCase{"CardClosed", {kCloseCard}},
+                      // Refused for want of gems: the card waits for coins.
+                      FirstItemCase{"AfterARefusal", {kUnlockHard, kDeclinePopUp, kUnlockSoft}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Tutorial, AFirstItemUnlockedBeforeItsStepIsNotOfferedAgain) {
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
+    ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
+    // Bought during the first video, with coins from elsewhere.
+    game.Get<DataManager>().AddCurrecy(500, CurrencyEnum::Soft);
+    ASSERT_TRUE(game.Get<EquipmentController>().OnEquipmentUnlock(EquipmentEnum::Room_1_Item_1,
+                                                                  CurrencyEnum::Soft));
+    const double soft = game.Get<DataManager>().SoftCurrency();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectButton));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.VideoEndOpen(); }));
+    EXPECT_EQ(Step(game), "Tutorial_Achievements_Open");
+    EXPECT_FALSE(game.HasPanel("EquipmentInfo"));
+    EXPECT_GT(game.Get<DataManager>().SoftCurrency(), soft);  // the video paid, nothing was taken
+    EXPECT_EQ(SavedItems(game), 1u);
+}
+
 TEST(Tutorial, AStepWithNothingToPointAtIsSkippedAndTheTutorialStillEnds) {
     DriverFixture game;
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kUnlockSoft));
     ASSERT_EQ(Step(game), "Tutorial_Achievements_Open");
-    // The player collects the only ready achievement another way first.
+    // The player collects the ready achievements another way first.
     ASSERT_NO_FATAL_FAILURE(game.Tap("BottomMenu/Bar/Achievements"));
-    ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectFirst));
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectItems));
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectVideos));
     ASSERT_NO_FATAL_FAILURE(game.Tap("Achievements/Sheet/Close"));
     ASSERT_NO_FATAL_FAILURE(game.Tap(kAchievementsButton));
     // No ready achievement is left to point at: the last steps are passed over.
@@ -96,6 +200,19 @@ TEST(Tutorial, AStepWithNothingToPointAtIsSkippedAndTheTutorialStillEnds) {
     EXPECT_EQ(StoredKey(game), 1);
     EXPECT_TRUE(game.HasPanel("Achievements"));
     ASSERT_NO_FATAL_FAILURE(game.Tap("Achievements/Sheet/Close"));
+}
+
+// Room tasks count and their strip shows from the start for a player who finished the
+// tutorial in an earlier session.
+TEST(Tutorial, AReturningPlayerHasRoomTasksFromTheStart) {
+    DriverFixture game(DriverFixture::TutorialDone());
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    ASSERT_NO_FATAL_FAILURE(game.Do("restart"));
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 1"));
+    EXPECT_EQ(Step(game), "none");
+    EXPECT_FALSE(Tutorial(game).IsRunning());
+    EXPECT_TRUE(game.Get<RoomAchievementsManager>().IsListeningEnabled());
+    EXPECT_TRUE(game.Get<CompositeRoomTaskHeader>().IsOpen());
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(VideoRoad, FirstVideoIsSpedUpByTapsPaysItsRewardAndStartsThePassiveIncome) 
 }
 
 TEST(VideoRoad, SecondVideoIsLongerAndItsRewardGrowsWithTheIncome) {
-    DriverFixture game;
+    DriverFixture game(DriverFixture::TutorialDone());
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     auto& idle = game.Get<IdleManager>();
     auto& recording = game.Get<VideoProgressManager>();

@@ -53,11 +53,15 @@ void RaycastInputController::OnTap(engine::Vector2 point) {
     if (item == nullptr) {
         return;  // something in the room that is not an item
     }
-    if (_selectedItem != nullptr && _selectedItem != item) {
+    SelectItem(*item);
+}
+
+void RaycastInputController::SelectItem(ItemModel& item) {
+    if (_selectedItem != nullptr && _selectedItem != &item) {
         _selectedItem->Deselect();
     }
-    _selectedItem = item;
-    item->Select();
+    _selectedItem = &item;
+    item.Select();
 }
 
 }  // namespace vc

@@ -34,6 +34,8 @@ public:
 
     // A tap at a point of the screen, in reference units.
     void OnTap(engine::Vector2 point);
+    // What a tap on that item does: the previous selection lets go, the item is selected.
+    void SelectItem(ItemModel& item);
     ItemModel* SelectedItem() const { return _selectedItem; }
 
     float _maxDistance = 1000.0f;

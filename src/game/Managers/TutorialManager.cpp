@@ -309,6 +309,11 @@ bool TutorialManager::CanShow(TutorialPanelInfo& step, std::string& missing) {
         missing = "feature for it yet";
         return false;
     }
+    if (step.EventType == AnalyticsEnum::Tutorial_First_Upgrade_Choose &&
+        _hooks.canOfferFirstItem && !_hooks.canOfferFirstItem()) {
+        missing = "locked first item";
+        return false;
+    }
     if (step.Target.empty()) {
         step.NextButton = {};
         if (step.PressMode == Press::Target) {

@@ -35,6 +35,8 @@ public:
 
     // Features that join later: a step that needs a missing one is skipped.
     struct Hooks {
+        // False when the first item has nothing to teach (already unlocked, or not there).
+        std::function<bool()> canOfferFirstItem;
         std::function<void()> openFirstItem;
         // Adds to `subs` a subscription that calls `press` when the first item's unlock is asked
         // for (the equipment info panel's UnlockItemAction).

@@ -468,6 +468,9 @@ void UIController::OnConfigReady() {
     _storePanel->Prepare();
     if (_mainUIController->IsAllCompositeTaskDisabled()) {
         _mainUIController->CloseCompositeRoomTasksHeader();
+    } else {
+        // A returning player's tutorial was over before the tasks were known.
+        OpenRoomTasksHeaderIfListening();
     }
 }
 
@@ -789,7 +792,7 @@ void UIController::PrepareRoomTasks() {
     }
 }
 
-// There is no tutorial yet: every player counts as past it once the room is built.
+// At the tutorial's end, or at the account's start when it was over before.
 void UIController::OnTutorialFinished() {
     if (_boostersController != nullptr && !_boostersController->IsInLaunch()) {
         _boostersController->OnTutorialCompleted();
