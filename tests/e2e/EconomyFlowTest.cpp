@@ -55,7 +55,7 @@ protected:
         Data().AddCurrecy(hard, C::Hard);
     }
 
-    DriverFixture game;
+    DriverFixture game{DriverFixture::TutorialDone()};
     RecordingAnalytics analytics;
 };
 
@@ -127,8 +127,10 @@ TEST_F(EconomyFlow, ATappedRoomItemOpensItsCard) {
     ASSERT_TRUE(game.HasPanel("EquipmentInfo"));
     game.Tap("EquipmentInfo/Card/Closed/UnlockSoft");
     EXPECT_EQ(Data().RoomDatas().at(RoomEnum::LivingRoom).EquipmentDatas.size(), 1u);
-    // The room shows it at once: out of its box, at its first stage.
-    for (const auto& item : game.State()["RoomItems"]) {
+    // The room shows it after its opening moment: out of its box, at its first stage.
+    game.Do("advance 3");
+    const nlohmann::json state = game.State();
+    for (const auto& item : state["RoomItems"]) {
         if (item["item"] == "Room_1_Item_1") {
             EXPECT_EQ(item["stage"], 0);
             EXPECT_EQ(item["box"], false);

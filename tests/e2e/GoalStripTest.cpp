@@ -29,7 +29,7 @@ protected:
         game.Do("advance 0.5");
     }
 
-    DriverFixture game;
+    DriverFixture game{DriverFixture::TutorialDone()};
 };
 
 TEST_F(GoalStrip, ShowsTheFirstGoalsOfTheRoomWorkedTowards) {

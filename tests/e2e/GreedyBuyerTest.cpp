@@ -209,12 +209,17 @@ public:
         for (int i = 0; i < 50 && !collected; ++i) {
             Step();
             TryTap("PopUps/YouTubeButton/Card/Buttons/Accept");  // a channel award on the way
+            // Viewers' comments and the rating request are closed, as a hurried player would.
+            TryTap("Comments/Card/Close");
+            TryTap("RateUs/Card/Close");
             collected = TryTap(kCollectButton);
         }
-        ASSERT_TRUE(collected);
+        ASSERT_TRUE(collected) << _game.State()["Buttons"].dump();
         for (int i = 0; i < 100 && _game.VideoEndOpen(); ++i) {
             Step();
         }
+        TryTap("Comments/Card/Close");
+        TryTap("RateUs/Card/Close");
         ++_videos;
         // Back to the newest room: that is where the money is.
         auto& data = _game.Get<DataManager>();
@@ -233,7 +238,7 @@ private:
 };
 
 TEST(GreedyBuyer, ReachesTheEndOfTheKitchen) {
-    DriverFixture game;
+    DriverFixture game{DriverFixture::TutorialDone()};
     ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
     GreedyBuyer player(game);
     player.Step(10);

@@ -8,6 +8,7 @@
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
+#include "game/Managers/TutorialManager.h"
 #include "game/UI/Headers/CompositeRoomTaskHeader.h"
 
 namespace vc::test {
@@ -18,6 +19,7 @@ constexpr std::string_view kEquipmentClose = "Equipment/Sheet/Close";
 constexpr std::string_view kGoalAccept = "PopUps/RoomTaskPopUp/Card/Buttons/Accept";
 constexpr std::string_view kNewRoomAccept = "PopUps/NewRoomPopUp/Card/Buttons/Accept";
 constexpr std::string_view kAwardAccept = "PopUps/YouTubeButton/Card/Buttons/Accept";
+constexpr std::string_view kAchievementsClose = "Achievements/Sheet/Close";
 
 // A new player who only presses what the screen offers.
 class ScreenPlayer {
@@ -57,14 +59,49 @@ public:
     // A channel award pops up on its own; the player takes it. Viewers' comments after every
     // third video and the rating request after every fifth are closed, as a hurried player would.
     void TakeAwards() {
-        while (Press(kAwardAccept)) {
-            _game.Do("advance 0.5");
-        }
-        for (std::string_view close : {"Comments/Card/Close", "RateUs/Card/Close"}) {
-            if (Press(close)) {
-                _game.Do("advance 0.5");
+        // One interruption can bring the next (an award, then the comments): until none is left.
+        for (int round = 0; round < 10; ++round) {
+            bool pressed = false;
+            for (std::string_view close : {kAwardAccept, std::string_view("Comments/Card/Close"),
+                                           std::string_view("RateUs/Card/Close")}) {
+                if (Press(close)) {
+                    pressed = true;
+                    _game.Do("advance 0.5");
+                }
+            }
+            if (!pressed) {
+                break;
             }
         }
+        FollowTutorial();
+    }
+
+    // The first-run hints: the first item's card offers its unlock, then the achievements
+    // button is pointed at and the ready row is collected.
+    void FollowTutorial() {
+        if (Press("EquipmentInfo/Card/Closed/UnlockSoft")) {
+            _game.Do("advance 0.5");
+        }
+        const TutorialPanelInfo* step = _game.Get<TutorialManager>().CurrentStep();
+        if (step == nullptr || (step->EventType != AnalyticsEnum::Tutorial_Achievements_Open &&
+                                step->EventType != AnalyticsEnum::Tutorial_Achievements_Claimed)) {
+            return;
+        }
+        if (!_game.HasPanel("Achievements")) {
+            ASSERT_TRUE(Press("MainScreen/LeftButtons/Achievements"));
+            _game.Do("advance 0.5");
+        }
+        const nlohmann::json state = _game.State();
+        for (const auto& button : state["Buttons"]) {
+            const std::string path = button.get<std::string>();
+            if (path.find("/ReadyState/Collect") != std::string::npos) {
+                Press(path);
+                break;
+            }
+        }
+        _game.Do("advance 2");
+        Press(kAchievementsClose);
+        _game.Do("advance 0.5");
     }
 
     void BuyEquipment() {
@@ -142,7 +179,11 @@ TEST(RoomChain, ANewChannelOpensTheGymByFurnishingTheLivingRoom) {
         ASSERT_NO_FATAL_FAILURE(player.BuyEquipment());
         ASSERT_NO_FATAL_FAILURE(player.CollectGoals());
     }
-    ASSERT_TRUE(Unlocked(game.State(), "SportRoom"));
+    ASSERT_TRUE(Unlocked(game.State(), "SportRoom"))
+        << (game.Get<TutorialManager>().CurrentStep()
+                ? EnumName(game.Get<TutorialManager>().CurrentStep()->EventType)
+                : "no step")
+        << game.State().dump();
     auto& data = game.Get<DataManager>();
     EXPECT_GE(data.RoomDatas().at(RoomEnum::LivingRoom).RoomLevel, 3.0f);
     EXPECT_EQ(data.LastOpenedRoom(), RoomEnum::DanceRoom);
