@@ -2,8 +2,7 @@
 # Renders the reference screenshots in docs/screens/ (540 x 960, English and Russian) from a
 # Debug build: scripted sessions through the headless driver, drawn offscreen with Mesa.
 #   scripts/screens.sh [BUILD_DIR] [OUT_DIR]
-# Needs the sqlite3 command (to give one session large balances) and ImageMagick (to shrink the
-# files).
+# Needs ImageMagick (to shrink the files).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +14,8 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-cat >"$WORK/account.txt" <<'SCRIPT'
+PRIVACY='tap PrivacyPolicy/Card/Accept'
+ACCOUNT="$PRIVACY
 tap AccountSettings/StartPage/Start
 type AccountSettings/NamePage/Card/ChannelInput Cozy Corner
 tap AccountSettings/Navigation/Next
@@ -23,74 +23,131 @@ tap AccountSettings/GenderPage/Cards/Female
 tap AccountSettings/Navigation/Next
 tap AccountSettings/Navigation/Next
 tap AccountSettings/FinishPage/Finish
-SCRIPT
-
-RECORD='tap BottomMenu/Bar/Record
-tap Topics/Sheet/Scroll/Content/LivingRoom/Cells/Music/Back'
-declare -A SCRIPTS=(
-    [main]="advance 2"
-    [main-large-balances]="advance 2"
-    [recording]="$RECORD
-advance 2"
-    [recording-tapped]="$RECORD
-advance 2
-tap MainScreen/TapArea/TapButton
-advance 0.5"
-    [recording-paused]="$RECORD
-advance 2
-tap RecordingWidget/PauseState/PauseButton
 advance 1"
-    [video-end]="$RECORD
-advance 45"
-    [welcome-back]="$RECORD
+START='tap BottomMenu/Bar/Record
+tap Topics/Sheet/Scroll/Content/LivingRoom/Cells/Music/Back'
+FIRST="$ACCOUNT
+$START
 advance 45
 tap VideoEndPanel/Card/CollectButton
+advance 3"
+# A later video takes longer; an award or a rating request may come first.
+NEXT="$START
+advance 300
+tap PopUps/YouTubeButton/Card/Buttons/Accept
+tap VideoEndPanel/Card/CollectButton
 advance 3
-$RECORD
+tap RateUs/Card/Close
+tap Comments/Card/Close
+tap Comments/Card/Close"
+# Past the tutorial's first achievement, when the guest's button shows.
+GUEST="$FIRST
+tap MainScreen/LeftButtons/Achievements
+tap Achievements/Sheet/Scroll/Content/RecordRoomTopicTotal/ReadyState/Collect
+advance 36"
+
+declare -A SCRIPTS=(
+    [privacy]="advance 1"
+    [account-name]="$PRIVACY
+tap AccountSettings/StartPage/Start
+advance 1"
+    [account-ready]="$PRIVACY
+tap AccountSettings/StartPage/Start
+type AccountSettings/NamePage/Card/ChannelInput Cozy Corner
+tap AccountSettings/Navigation/Next
+tap AccountSettings/GenderPage/Cards/Female
+tap AccountSettings/Navigation/Next
+tap AccountSettings/Navigation/Next
+advance 1"
+    [main]="$GUEST
+advance 2"
+    [topics]="$ACCOUNT
+tap BottomMenu/Bar/Record
+advance 1"
+    [recording]="$ACCOUNT
+$START
+advance 2"
+    [video-end]="$ACCOUNT
+$START
+advance 45"
+    [profile]="$FIRST
+tap CurrencyPanel/TopBar/Account
+advance 1"
+    [settings]="$FIRST
+tap CurrencyPanel/TopBar/Account
+tap Profile/Card/Header/Settings
+advance 1"
+    [achievements]="$FIRST
+tap MainScreen/LeftButtons/Achievements
+advance 1"
+    [calendar]="$FIRST
+tap MainScreen/LeftButtons/Calendar
+advance 1"
+    [calendar-collected]="$FIRST
+tap MainScreen/LeftButtons/Calendar
+tap Calendar/Card/Buttons/Collect
+advance 2"
+    [comments]="$FIRST
+$NEXT
+${NEXT%%tap Comments*}
+tap PopUps/YouTubeButton/Card/Buttons/Accept
+advance 1"
+    [rate-us]="$FIRST
+$NEXT
+$NEXT
+$NEXT
+$NEXT
+${NEXT%%tap RateUs*}
+advance 1"
+    [collaboration]="$GUEST
+tap MainScreen/RightButtons/Collaboration
+advance 1"
+    [penalty]="$GUEST
+tap MainScreen/RightButtons/Collaboration
+tap Collaboration/Card/Buttons/Start
+advance 12
+tap Advertisement/CloseButton
+advance 12"
+    [rooms]="$FIRST
+tap BottomMenu/Bar/Locations
+advance 1"
+    [room-needs]="$FIRST
+tap BottomMenu/Bar/Locations
+tap Locations/Sheet/Tiles/SportRoom/CloseState
+advance 1"
+    [welcome-back]="$FIRST
+$START
 advance 10
 restart 3600
 advance 60"
-    [profile]="tap CurrencyPanel/TopBar/Account
+    [store]="$FIRST
+tap BottomMenu/Bar/Store
 advance 1"
-    [advert]="$RECORD
-advance 45
-tap VideoEndPanel/Card/CollectAdsButton
-advance 2"
-    [advert-earned]="$RECORD
-advance 45
-tap VideoEndPanel/Card/CollectAdsButton
-advance 6"
-    [text-shaping]="tap CurrencyPanel/TopBar/Account
-advance 1
-type Profile/Card/NameField AVATAR Tay 👍🏽👩‍👩‍👧🇷🇺1️⃣
+    [equipment]="$FIRST
+tap MainScreen/RightButtons/Equipment
+advance 1"
+    [item-card]="$GUEST
+tapscene 321 876
 advance 1"
 )
 
-seed_some_subscribers() {  # DATA_DIR: the first award reached, the second on its way
-    sqlite3 "$1/save.db" "INSERT OR REPLACE INTO preferences VALUES
-        ('subscribersCurrencyKey', 2, '320'), ('softCurrencyKey', 2, '1250');"
+render() {  # NAME LANGUAGE
+    local data=$WORK/$1-$2 png=$OUT/$1-$2.png
+    mkdir -p "$data"
+    "$GAME" --screenshot "$png" --script "$WORK/$1.txt" --data-dir "$data" --language "$2" \
+        --seed 7 --width 540 --height 960 >/dev/null
+    convert "$png" -strip -colors 256 -define png:compression-level=9 "$png"
 }
 
-seed_large_balances() {  # DATA_DIR
-    sqlite3 "$1/save.db" "INSERT OR REPLACE INTO preferences VALUES
-        ('softCurrencyKey', 2, '999990000000000000000000000000000000000'),
-        ('hardCurrencyKey', 2, '104520'),
-        ('subscribersCurrencyKey', 2, '5020000');"
-}
-
-"$GAME" --headless --script "$WORK/account.txt" --data-dir "$WORK/base" --seed 7 >/dev/null
+rm -f "$OUT"/*.png
 for name in "${!SCRIPTS[@]}"; do
     printf '%s\n' "${SCRIPTS[$name]}" >"$WORK/$name.txt"
+done
+for name in "${!SCRIPTS[@]}"; do
     for language in en ru; do
-        data=$WORK/$name-$language
-        cp -r "$WORK/base" "$data"
-        [[ $name == main-large-balances ]] && seed_large_balances "$data"
-        [[ $name == profile || $name == text-shaping ]] && seed_some_subscribers "$data"
-        "$GAME" --screenshot "$OUT/$name-$language.png" --script "$WORK/$name.txt" \
-            --data-dir "$data" --language "$language" --seed 7 --width 540 --height 960 \
-            >/dev/null
-        convert "$OUT/$name-$language.png" -strip -define png:compression-level=9 \
-            "$OUT/$name-$language.png"
+        render "$name" "$language" &
+        while (($(jobs -rp | wc -l) >= 8)); do wait -n; done
     done
 done
+wait
 du -sh "$OUT"

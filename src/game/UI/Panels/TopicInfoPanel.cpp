@@ -1,5 +1,6 @@
 #include "game/UI/Panels/TopicInfoPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/Managers/AudioManager.h"
 #include "game/SO/TopicBlockDataSO.h"
 
@@ -45,6 +47,10 @@ void TopicInfoPanel::Awake() {
             _labelText = root->Find("Card/Header/Label");
             _closeInfoPanelButton = root->Find("Card/Close");
             engine::UIElement* lines = root->Find("Card/Tasks");
+            _tasksList = lines;
+            if (engine::UIElement* card = _backImage.Get()) {
+                _fullCardHeight = card->Transform().Size().y;
+            }
             for (std::size_t i = 0; lines != nullptr && i < lines->ChildCount(); ++i) {
                 engine::UIElement* line = lines->Child(i);
                 _views.push_back({line, line->Find("Check"), line->Find("Text")});
@@ -77,11 +83,27 @@ void TopicInfoPanel::ShowInfo(const std::string& label, const std::vector<TopicT
         }
         _views[i].SetActive(used);
     }
+    FitCard(std::min(tasks.size(), _views.size()));
     OpenPanel();
     if (data != nullptr) {
         Paint(_headerBackImage, data->HeaderBackOpenColor());
         Paint(_backImage, data->BackOpenColor());
     }
+}
+
+void TopicInfoPanel::FitCard(std::size_t shown) const {
+    // A short list would leave a tall empty card; the lines' own height decides.
+    engine::UIElement* card = _backImage.Get();
+    engine::UIElement* list = _tasksList.Get();
+    if (card == nullptr || list == nullptr || shown == 0 || _fullCardHeight <= 0.0f ||
+        list->ChildCount() == 0) {
+        return;
+    }
+    const auto* group = list->Get<engine::VerticalLayoutGroup>();
+    const float spacing = group != nullptr ? group->Spacing() : 0.0f;
+    const float line = list->Child(0)->Transform().Size().y;
+    const float chrome = _fullCardHeight - list->Transform().Size().y;
+    card->Transform().SetHeight(chrome + static_cast<float>(shown) * (line + spacing) - spacing);
 }
 
 void TopicInfoPanel::OnCloseClick() {

@@ -51,8 +51,11 @@ public:
 private:
     void OnCloseClick();
     void HideViews();
+    void FitCard(std::size_t shown) const;
 
     engine::Subscriptions _subs;
+    engine::ElementRef _tasksList;
+    float _fullCardHeight = 0.0f;
 };
 
 }  // namespace vc
