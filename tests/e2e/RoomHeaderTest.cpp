@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/EngineContext.h"
 #include "game/Managers/DataManager.h"
+#include "game/Managers/RoomsManager.h"
 #include "game/UI/Headers/RoomInfoHeader.h"
 #include "support/TinyGlb.h"
 
@@ -89,7 +90,7 @@ TEST_F(RoomHeader, ATappedItemShowsTheRoomInPlaceOfTheGoalsUntilItsCardCloses) {
     EXPECT_TRUE(HeaderTexts().is_null());
 }
 
-TEST_F(RoomHeader, FollowsTheRoomLevelAndTheLanguage) {
+TEST_F(RoomHeader, FollowsTheRoomItsLevelAndTheLanguage) {
     ASSERT_NO_FATAL_FAILURE(TapItem("Room_1_Item_1"));
     SetLevel(2.456f);
     EXPECT_EQ(HeaderTexts(), nlohmann::json({"2", "Living room", "46%"}));
@@ -104,6 +105,13 @@ TEST_F(RoomHeader, FollowsTheRoomLevelAndTheLanguage) {
 
     game.Driver().Services().Context().localization->SetLanguage("ru");
     EXPECT_EQ(HeaderTexts()[1], "Гостиная");
+
+    // Another room's level leaves the strip alone until that room is shown.
+    DataManager& data = game.Get<DataManager>();
+    data.SetRoomLevel(*data.GetRoomDataByType(RoomEnum::FootballRoom), 3.5f);
+    EXPECT_EQ(HeaderTexts()[1], "Гостиная");
+    game.Get<RoomsManager>().RoomChangedAction.Invoke(RoomEnum::FootballRoom);
+    EXPECT_EQ(HeaderTexts(), nlohmann::json({"3", "Футбольное поле", "50%"}));
 }
 
 }  // namespace

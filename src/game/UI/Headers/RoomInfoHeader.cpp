@@ -49,15 +49,18 @@ void RoomInfoHeader::Awake() {
     _progressBar._rect = root->Find("Back/Track/Fill");
     _progressBar.Awake();
 
-    _subs.Add(_dataManager->DataLoadAction, [this] { ShowCurrentRoom(); });
+    _subs.Add(_dataManager->DataLoadAction, [this] { ShowRoom(_dataManager->CurrentRoom()); });
     _subs.Add(_dataManager->RoomLevelUpdatedAction, [this](RoomEnum room, float level) {
         if (room == _room) {
             UpdateHeader(room, level);
         }
     });
-    _subs.Add(_roomsManager->RoomChangedAction, [this](RoomEnum) { ShowCurrentRoom(); });
+    _subs.Add(_roomsManager->RoomChangedAction, [this](RoomEnum room) { ShowRoom(room); });
     if (Engine().localization != nullptr) {
         _subs.Add(Engine().localization->LanguageChanged, [this] { RefreshName(); });
+    }
+    if (_dataManager->IsDataLoaded()) {
+        ShowRoom(_dataManager->CurrentRoom());
     }
     UnselectHeader();
     CloseHeader();
@@ -118,8 +121,7 @@ std::string RoomInfoHeader::ProgressText(float level) {
     return std::to_string(static_cast<int>(std::nearbyint(part * 100.0f))) + "%";
 }
 
-void RoomInfoHeader::ShowCurrentRoom() {
-    const RoomEnum room = _dataManager->CurrentRoom();
+void RoomInfoHeader::ShowRoom(RoomEnum room) {
     const RoomData* data = _dataManager->GetRoomDataByType(room);
     UpdateHeader(room, data != nullptr ? data->RoomLevel : 1.0f);
 }

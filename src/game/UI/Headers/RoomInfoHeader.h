@@ -46,7 +46,8 @@ public:
 
 private:
     void ReadColors();
-    void ShowCurrentRoom();
+    // A room without a record (not open yet) shows as level 1.
+    void ShowRoom(RoomEnum room);
     void RefreshName();
 
     DataManager* _dataManager = nullptr;
