@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
 #include "game/Controllers/RaycastInputController.h"
@@ -17,6 +18,9 @@
 #include "game/Managers/RoomsManager.h"
 #include "game/Modules/PopUpSystem/PopUpBucket.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
+#include "game/UI/Headers/CompositeRoomTaskHeader.h"
+#include "game/UI/Headers/CurrencyHeader.h"
+#include "game/UI/Headers/RoomInfoHeader.h"
 #include "game/UI/Panels/BaseUIPanel.h"
 
 namespace vc::app {
@@ -89,6 +93,25 @@ nlohmann::json PopUps(PopUpUniversal& popUps) {
     return list;
 }
 
+// The main screen's strips that are open ({"name", "texts"}); a closed one stays laid out but
+// is transparent, so it is left out.
+nlohmann::json OpenHeaders(const GameScene& scene) {
+    nlohmann::json list = nlohmann::json::array();
+    const BaseUIHeader* headers[] = {scene.Get<CurrencyHeader>(), scene.Get<RoomInfoHeader>(),
+                                     scene.Get<CompositeRoomTaskHeader>()};
+    for (const BaseUIHeader* header : headers) {
+        const engine::UIElement* strip = header != nullptr ? header->_canvasGroup.Get() : nullptr;
+        const auto* group = strip != nullptr ? strip->Get<engine::CanvasGroup>() : nullptr;
+        if (group == nullptr || group->Alpha() <= 0.0f) {
+            continue;
+        }
+        nlohmann::json texts = nlohmann::json::array();
+        CollectTexts(*strip, texts);
+        list.push_back({{"name", strip->Name()}, {"texts", texts}});
+    }
+    return list;
+}
+
 }  // namespace
 
 // The current room's items as a finger sees them: where on the screen, which stage, selected.
@@ -146,6 +169,7 @@ std::string StateReport::Build(const GameScene& scene) {
         state["Buttons"] = buttons;
     }
     state["RoomItems"] = RoomItems(scene);
+    state["Headers"] = OpenHeaders(scene);
     // Texts are valid UTF-8 where they are set; replacing here keeps one stray byte from
     // costing the whole report.
     return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

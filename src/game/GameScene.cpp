@@ -55,6 +55,7 @@
 #include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
 #include "game/UI/Headers/RelevanceUIController.h"
+#include "game/UI/Headers/RoomInfoHeader.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/BoostersPanel.h"
 #include "game/UI/Panels/BottomMenuPanel.h"
@@ -139,6 +140,7 @@ void GameScene::CreateComponents() {
     Create(_updateCurrency);
     Create(_idleSpeedHeader);
     Create(_mainUIController);
+    Create(_roomInfoHeader);
     Create(_videoProgressPanel);
     Create(_videoProgressManager);
     Create(_bottomMenuPanel);
@@ -251,7 +253,9 @@ void GameScene::WireInterface() {
     AudioManager& audio = *_audioManager;
     _mainUIController->Bind({.game = *_gameManager,
                              .idleSpeedHeader = *_idleSpeedHeader,
-                             .compositeRoomTaskHeader = _compositeRoomTaskHeader.get()});
+                             .compositeRoomTaskHeader = _compositeRoomTaskHeader.get(),
+                             .roomInfoHeader = _roomInfoHeader.get()});
+    _roomInfoHeader->Bind({.data = data, .rooms = *_roomsManager});
     _dropdownMenuPanel->Bind({.game = *_gameManager});
     _currencyPanel->Bind({.data = data,
                           .ads = *_adsManager,

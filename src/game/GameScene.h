@@ -63,6 +63,7 @@ class RelevanceUIController;
 class RemoteConfigManager;
 class RewardCalculator;
 class RotationController;
+class RoomInfoHeader;
 class RoomsManager;
 class ServicesStarter;
 class SettingsManager;
@@ -225,6 +226,7 @@ private:
     std::unique_ptr<EquipmentInfoPanel> _equipmentInfoPanel;
     std::unique_ptr<RoomTaskManager> _roomTaskManager;
     std::unique_ptr<CompositeRoomTaskHeader> _compositeRoomTaskHeader;
+    std::unique_ptr<RoomInfoHeader> _roomInfoHeader;
     std::unique_ptr<RoomAchievementsManager> _roomAchievementsManager;
     std::unique_ptr<NotificationablesController> _notificationablesController;
     std::unique_ptr<BoostersController> _boostersController;

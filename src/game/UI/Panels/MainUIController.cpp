@@ -18,6 +18,7 @@
 #include "game/UI/Headers/BaseUIHeader.h"
 #include "game/UI/Headers/CompositeRoomTaskHeader.h"
 #include "game/UI/Headers/CurrencyHeader.h"
+#include "game/UI/Headers/RoomInfoHeader.h"
 
 namespace vc {
 namespace {

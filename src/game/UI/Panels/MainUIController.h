@@ -21,6 +21,7 @@ class BaseUIHeader;
 class CompositeRoomTaskHeader;
 class CurrencyHeader;
 class GameManager;
+class RoomInfoHeader;
 
 // The home screen over the room: round buttons for the calendar, equipment, achievements,
 // image and collaborations, the three header strips, and the tap area that speeds a recording
@@ -42,12 +43,14 @@ public:
         GameManager& game;
         CurrencyHeader& idleSpeedHeader;
         CompositeRoomTaskHeader* compositeRoomTaskHeader = nullptr;  // optional: the goal strip
+        RoomInfoHeader* roomInfoHeader = nullptr;                    // optional: the room strip
     };
     // Once, before Awake.
     void Bind(const Refs& refs) {
         _gameManager = &refs.game;
         _idleSpeedHeader = &refs.idleSpeedHeader;
         _compositeRoomTaskHeader = refs.compositeRoomTaskHeader;
+        _roomInfoHeader = refs.roomInfoHeader;
     }
 
     void Awake() override;
@@ -105,8 +108,7 @@ private:
 
     GameManager* _gameManager = nullptr;
     CurrencyHeader* _idleSpeedHeader = nullptr;
-    // TODO(feature): rooms; the room header joins the scene with them. Null until then.
-    BaseUIHeader* _roomInfoHeader = nullptr;
+    RoomInfoHeader* _roomInfoHeader = nullptr;
     CompositeRoomTaskHeader* _compositeRoomTaskHeader = nullptr;
     engine::Subscriptions _subs;
     int _tapForceMultiplier = 1;
