@@ -14,6 +14,7 @@
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/ImageController.h"
+#include "game/Controllers/PetsController.h"
 #include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/AdsManager.h"
@@ -49,6 +50,8 @@
 #include "game/Wardrobe/WardrobeSelector.h"
 #include "game/Wardrobe/WardrobeShopUIController.h"
 #include "game/Wardrobe/WardrobeUIController.h"
+#include "game/ZooShop/ZooShopManager.h"
+#include "game/ZooShop/ZooShopPanel.h"
 
 namespace vc {
 namespace {
@@ -128,6 +131,9 @@ void GameScene::CreateComponents() {
     Create(_wardrobeRoomModel);
     Create(_imageController);
     Create(_spinController);
+    Create(_zooShopPanel);
+    Create(_zooShopManager);
+    Create(_petsController);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -189,6 +195,11 @@ void GameScene::WireWardrobe() {
     _spinController->Bind({*_wardrobeManager, _audioManager.get()});
     _uiController->_imageController = _imageController.get();
     _uiController->_spinController = _spinController.get();
+    _zooShopPanel->Bind({*_zooShopManager});
+    _zooShopManager->Bind({*_dataManager, *_zooShopPanel});
+    _petsController->Bind({*_zooShopManager, *_videoProgressManager, *_roomsManager});
+    _uiController->_zooShopPanel = _zooShopPanel.get();
+    _uiController->_petsController = _petsController.get();
 }
 
 void GameScene::WireInterface() {

@@ -8,6 +8,7 @@
 #include "game/Controllers/CharactersController.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/ImageController.h"
+#include "game/Controllers/PetsController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GameManager.h"
@@ -29,6 +30,7 @@
 #include "game/Wardrobe/WardrobeManager.h"
 #include "game/Wardrobe/WardrobePanel.h"
 #include "game/Wardrobe/WardrobeRoomModel.h"
+#include "game/ZooShop/ZooShopPanel.h"
 
 namespace vc {
 namespace {
@@ -173,6 +175,14 @@ void UIController::SubscribeToWardrobe() {
     }
     _wardrobePanel->PanelOpenedAction.Subscribe([this] { OnWardrobeOpened(); });
     _wardrobePanel->PanelClosedAction.Subscribe([this] { OnWardrobeClosed(); });
+    if (_zooShopPanel != nullptr) {
+        _wardrobePanel->PetShopOpenAction.Subscribe([this] {
+            _wardrobePanel->ForceClosePanel();
+            _zooShopPanel->OpenPanel();
+        });
+        _zooShopPanel->PanelOpenedAction.Subscribe([this] { OnZooShopOpened(); });
+        _zooShopPanel->PanelClosedAction.Subscribe([this] { OnWardrobeClosed(); });
+    }
     if (_wardrobeManager != nullptr && _wardrobeRoomModel != nullptr) {
         _wardrobeManager->WardrobeItemPurchaseAction.Subscribe(
             [this] { _wardrobeRoomModel->SetPurchaseFeedback(); });
@@ -199,6 +209,21 @@ void UIController::OnWardrobeOpened() {
     if (_cameraController != nullptr) {
         _cameraController->WardrobeOpenedCameraSwitch();
     }
+    OnDressingRoomEntered();
+}
+
+void UIController::OnZooShopOpened() {
+    if (_cameraController != nullptr) {
+        _cameraController->EnableWarsrobePetZoomInCamera();
+    }
+    OnDressingRoomEntered();
+}
+
+// The wardrobe and the pet shop share the dressing room.
+void UIController::OnDressingRoomEntered() {
+    if (_petsController != nullptr) {
+        _petsController->MoveToWardrobePos();
+    }
     if (_characterAnimationController != nullptr) {
         _characterAnimationController->MoveToWardrobePos();
     }
@@ -219,6 +244,9 @@ void UIController::OnWardrobeClosed() {
     }
     if (_characterAnimationController != nullptr) {
         _characterAnimationController->MoveFromWardrobePos();
+    }
+    if (_petsController != nullptr) {
+        _petsController->MoveFromWardrobePos();
     }
     if (_cameraController != nullptr) {
         if (IsRecording()) {
@@ -255,7 +283,7 @@ bool UIController::CloseTopmostPanel() {
     }
     // Top-most first.
     BaseUIPanel* closable[] = {_topicInfoPanel, _topicsController, _profileController,
-                               _wardrobePanel};
+                               _wardrobePanel,  _imageController,  _zooShopPanel};
     for (BaseUIPanel* panel : closable) {
         if (panel != nullptr && panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -367,6 +395,9 @@ void UIController::PrepareCurrentRoom(std::function<void()> done) {
                                     [this, done = std::move(done)] {
                                         if (_characterAnimationController != nullptr) {
                                             _characterAnimationController->SetDefaultPosition();
+                                        }
+                                        if (_petsController != nullptr) {
+                                            _petsController->PreparePet();
                                         }
                                         done();
                                     });

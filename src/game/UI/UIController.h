@@ -30,6 +30,8 @@ class VideoEndPanel;
 class VideoProgressManager;
 class ImageController;
 class SpinController;
+class PetsController;
+class ZooShopPanel;
 class WardrobeManager;
 class WardrobePanel;
 class WardrobeRoomModel;
@@ -70,6 +72,8 @@ public:
     WardrobeRoomModel* _wardrobeRoomModel = nullptr;
     ImageController* _imageController = nullptr;
     SpinController* _spinController = nullptr;
+    ZooShopPanel* _zooShopPanel = nullptr;
+    PetsController* _petsController = nullptr;
 
 private:
     void SubscribeToRecording();
@@ -83,6 +87,8 @@ private:
     void SubscribeToImage();
     void OnWardrobeOpened();
     void OnWardrobeClosed();
+    void OnZooShopOpened();
+    void OnDressingRoomEntered();
 
     void OnRecordStarted();
     void OnRecordPaused();
