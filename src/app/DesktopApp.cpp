@@ -21,6 +21,7 @@
 #include "engine/ui/UITree.h"
 #include "game/GameScene.h"
 #include "game/UI/UIController.h"
+#include "platform/gl/GlSnapshotRenderer.h"
 #include "platform/sdl/Display.h"
 
 namespace vc::app {
@@ -139,6 +140,8 @@ int RunDesktop(const AppOptions& options, const std::string& dataDir) {
     EngineServices services(servicesOptions);
     services.SetTextMeasurer(&display->Measurer());
     engine::EngineContext& engine = services.Context();
+    platform::GlSnapshotRenderer snapshots;
+    engine.snapshots = &snapshots;
     engine::UITree& ui = *engine.ui;
     DevOverlay overlay(ui);
 
@@ -193,6 +196,8 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     }
     HeadlessDriver driver(ServicesFrom(options, dataDir));
     driver.SetTextMeasurer(&display->Measurer());
+    platform::GlSnapshotRenderer snapshots;
+    driver.SetSnapshotRenderer(&snapshots);
     driver.Boot();
     if (!options.scriptFile.empty()) {
         std::ifstream script(options.scriptFile);

@@ -45,6 +45,8 @@ public:
 
     // Text layout for screenshots: the display's fonts instead of the approximate measure.
     void SetTextMeasurer(const engine::TextMeasurer* measurer) { _measurer = measurer; }
+    // Pictures of the scene, kept across restarts (GL builds only).
+    void SetSnapshotRenderer(engine::SnapshotRenderer* renderer) { _snapshots = renderer; }
 
     GameScene& Scene() const { return *_scene; }
     EngineServices& Services() const { return *_services; }
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<EngineServices> _services;
     std::unique_ptr<GameScene> _scene;
     const engine::TextMeasurer* _measurer = nullptr;
+    engine::SnapshotRenderer* _snapshots = nullptr;
 };
 
 }  // namespace vc::app

@@ -43,6 +43,7 @@
 #include "game/UI/Spin/SpinController.h"
 #include "game/UI/UIController.h"
 #include "game/Utils/RewardCalculator.h"
+#include "game/Utils/SnapshotUtils/SnapshotService.h"
 #include "game/Utils/UpdateCurrency.h"
 #include "game/Wardrobe/WardrobeManager.h"
 #include "game/Wardrobe/WardrobePanel.h"
@@ -100,6 +101,7 @@ void GameScene::CreateComponents() {
     Create(_cameraController);
     Create(_charactersController);
     Create(_characterAnimationController);
+    Create(_snapshotService);
     Create(_raycastInputController);
     // The mediator subscribes before the panels, so its reactions come first.
     Create(_uiController);
@@ -150,7 +152,8 @@ void GameScene::WireReferences() {
     _raycastInputController->Bind({*_roomsManager});
     _charactersController->Bind({*data, _wardrobeManager.get()});
     _characterAnimationController->Bind(
-        {*_roomsManager, *_videoProgressManager, *_charactersController});
+        {*_roomsManager, *_videoProgressManager, *_charactersController, _snapshotService.get()});
+    _snapshotService->Bind({*_charactersController});
     _equipmentPointerController->Bind({*_roomsManager});
     _equipmentController->_dataManager = data;
 
@@ -200,6 +203,7 @@ void GameScene::WireWardrobe() {
     _petsController->Bind({*_zooShopManager, *_videoProgressManager, *_roomsManager});
     _uiController->_zooShopPanel = _zooShopPanel.get();
     _uiController->_petsController = _petsController.get();
+    _uiController->_snapshotService = _snapshotService.get();
 }
 
 void GameScene::WireInterface() {

@@ -43,6 +43,7 @@ class VideoEndPanel;
 class VideoProgressManager;
 class VideoProgressPanel;
 class ImageController;
+class SnapshotService;
 class SpinController;
 class PetsController;
 class ZooShopManager;
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<CameraController> _cameraController;
     std::unique_ptr<CharactersController> _charactersController;
     std::unique_ptr<CharacterAnimationController> _characterAnimationController;
+    std::unique_ptr<SnapshotService> _snapshotService;
     std::unique_ptr<RaycastInputController> _raycastInputController;
     std::unique_ptr<UIController> _uiController;
     std::unique_ptr<IdleManager> _idleManager;

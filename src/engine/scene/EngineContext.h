@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vc::engine {
 
 class Clock;
@@ -21,6 +23,7 @@ class AssetLoader;
 class ModelLibrary;
 class World;
 class Culture;
+class SnapshotRenderer;
 
 // Engine options components may set (the frame loop reads them).
 struct EngineOptions {
@@ -49,8 +52,10 @@ struct EngineContext {
     AnalyticsService* analytics = nullptr;
     AssetLoader* assets = nullptr;
     ModelLibrary* models = nullptr;
-    World* world = nullptr;  // the 3D scene
+    World* world = nullptr;                 // the 3D scene
+    SnapshotRenderer* snapshots = nullptr;  // off-screen pictures of the scene (GL builds only)
     EngineOptions options;
+    std::string dataDir;  // the app's data folder (pictures the game keeps); "" for none
 };
 
 }  // namespace vc::engine

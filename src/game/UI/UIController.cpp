@@ -27,6 +27,7 @@
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 #include "game/UI/Spin/SpinController.h"
+#include "game/Utils/SnapshotUtils/SnapshotService.h"
 #include "game/Wardrobe/WardrobeManager.h"
 #include "game/Wardrobe/WardrobePanel.h"
 #include "game/Wardrobe/WardrobeRoomModel.h"
@@ -261,6 +262,9 @@ void UIController::OnWardrobeClosed() {
     if (_bottomMenuPanel != nullptr && !IsRecording()) {
         _bottomMenuPanel->OpenPanel();
     }
+    if (_snapshotService != nullptr) {
+        _snapshotService->TakeSnapshot(SnapshotEnum::Square);  // the new look for the profile
+    }
     if (_profileController != nullptr) {
         _profileController->PrepareData();
     }
@@ -391,16 +395,20 @@ void UIController::PrepareCurrentRoom(std::function<void()> done) {
         done();
         return;
     }
-    _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(),
-                                    [this, done = std::move(done)] {
-                                        if (_characterAnimationController != nullptr) {
-                                            _characterAnimationController->SetDefaultPosition();
-                                        }
-                                        if (_petsController != nullptr) {
-                                            _petsController->PreparePet();
-                                        }
-                                        done();
-                                    });
+    _roomsManager->EquipmentPrepare(
+        _equipmentController->PrepareEquipmentData(), [this, done = std::move(done)] {
+            if (_characterAnimationController != nullptr) {
+                _characterAnimationController->SetDefaultPosition();
+            }
+            if (_petsController != nullptr) {
+                _petsController->PreparePet();
+            }
+            if (_snapshotService != nullptr &&
+                !_snapshotService->IsShapshotFileExist(SnapshotEnum::Square)) {
+                _snapshotService->TakeSnapshot(SnapshotEnum::Square);
+            }
+            done();
+        });
 }
 
 void UIController::PrepareVideoRecording() {

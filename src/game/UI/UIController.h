@@ -29,6 +29,7 @@ class TopicsController;
 class VideoEndPanel;
 class VideoProgressManager;
 class ImageController;
+class SnapshotService;
 class SpinController;
 class PetsController;
 class ZooShopPanel;
@@ -74,6 +75,7 @@ public:
     SpinController* _spinController = nullptr;
     ZooShopPanel* _zooShopPanel = nullptr;
     PetsController* _petsController = nullptr;
+    SnapshotService* _snapshotService = nullptr;
 
 private:
     void SubscribeToRecording();

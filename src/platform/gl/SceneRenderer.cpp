@@ -622,7 +622,7 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
 
     // 5. Resolve into the canvas of the window's framebuffer.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _outputFramebuffer);
     glBlitFramebuffer(0, 0, canvas.width, canvas.height, canvas.x, canvas.y,
                       canvas.x + canvas.width, canvas.y + canvas.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);

@@ -42,6 +42,8 @@ public:
     // Whether the world changed since it was last drawn (a still frame need not be drawn).
     bool NeedsRedraw(const engine::World& world) const;
     const SceneRenderStats& Stats() const { return _stats; }
+    // Where the pass resolves to (0, the window, unless an off-screen picture is taken).
+    void SetOutputFramebuffer(unsigned int framebuffer) { _outputFramebuffer = framebuffer; }
     int Samples() const;
 
 private:
@@ -54,6 +56,7 @@ private:
     std::map<const engine::Mesh*, std::unique_ptr<GpuMesh>> _meshes;
     SceneRenderStats _stats;
     std::uint64_t _drawnVersion = 0;
+    unsigned int _outputFramebuffer = 0;
 };
 
 }  // namespace vc::platform
