@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
+#include "game/Controllers/BlogerAnimationController.h"
 #include "game/Controllers/CameraController.h"
 #include "game/Controllers/CharacterAnimationController.h"
 #include "game/Controllers/CharactersController.h"
@@ -102,6 +103,7 @@ void GameScene::CreateComponents() {
     Create(_charactersController);
     Create(_characterAnimationController);
     Create(_snapshotService);
+    Create(_blogerAnimationController);
     Create(_raycastInputController);
     // The mediator subscribes before the panels, so its reactions come first.
     Create(_uiController);
@@ -154,6 +156,7 @@ void GameScene::WireReferences() {
     _characterAnimationController->Bind(
         {*_roomsManager, *_videoProgressManager, *_charactersController, _snapshotService.get()});
     _snapshotService->Bind({*_charactersController});
+    _blogerAnimationController->Bind({*_roomsManager, *_videoProgressManager});
     _equipmentPointerController->Bind({*_roomsManager});
     _equipmentController->_dataManager = data;
 
@@ -204,6 +207,7 @@ void GameScene::WireWardrobe() {
     _uiController->_zooShopPanel = _zooShopPanel.get();
     _uiController->_petsController = _petsController.get();
     _uiController->_snapshotService = _snapshotService.get();
+    _uiController->_blogerAnimationController = _blogerAnimationController.get();
 }
 
 void GameScene::WireInterface() {

@@ -12,6 +12,7 @@ class AccountSettingsPanel;
 class AdsManager;
 class AudioManager;
 class BottomMenuPanel;
+class BlogerAnimationController;
 class CameraController;
 class CharacterAnimationController;
 class CharactersController;
@@ -133,6 +134,7 @@ private:
     std::unique_ptr<CharactersController> _charactersController;
     std::unique_ptr<CharacterAnimationController> _characterAnimationController;
     std::unique_ptr<SnapshotService> _snapshotService;
+    std::unique_ptr<BlogerAnimationController> _blogerAnimationController;
     std::unique_ptr<RaycastInputController> _raycastInputController;
     std::unique_ptr<UIController> _uiController;
     std::unique_ptr<IdleManager> _idleManager;

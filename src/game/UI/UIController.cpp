@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/BlogerAnimationController.h"
 #include "game/Controllers/CameraController.h"
 #include "game/Controllers/CharacterAnimationController.h"
 #include "game/Controllers/CharactersController.h"
@@ -127,6 +128,9 @@ void UIController::SubscribeToMenus() {
     }
     if (_mainUIController != nullptr) {
         _mainUIController->TapDoneAction.Subscribe([this](int taps) {
+            if (_blogerAnimationController != nullptr) {
+                _blogerAnimationController->TapDone(taps);
+            }
             if (_characterAnimationController != nullptr) {
                 _characterAnimationController->TapDone(taps);
             }

@@ -11,6 +11,7 @@ namespace vc {
 class AccountSettingsPanel;
 class AdsManager;
 class BottomMenuPanel;
+class BlogerAnimationController;
 class CameraController;
 class CharacterAnimationController;
 class CharactersController;
@@ -76,6 +77,7 @@ public:
     ZooShopPanel* _zooShopPanel = nullptr;
     PetsController* _petsController = nullptr;
     SnapshotService* _snapshotService = nullptr;
+    BlogerAnimationController* _blogerAnimationController = nullptr;
 
 private:
     void SubscribeToRecording();
