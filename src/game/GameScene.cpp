@@ -156,6 +156,10 @@ void GameScene::WireReferences() {
     _characterAnimationController->Bind(
         {*_roomsManager, *_videoProgressManager, *_charactersController, _snapshotService.get()});
     _snapshotService->Bind({*_charactersController});
+    _profileController->_snapshotService = _snapshotService.get();
+    _videoEndPanel->_snapshotService = [snapshots = _snapshotService.get()](SnapshotEnum shot) {
+        return snapshots->PictureSprite(shot);
+    };
     _blogerAnimationController->Bind({*_roomsManager, *_videoProgressManager});
     _equipmentPointerController->Bind({*_roomsManager});
     _equipmentController->_dataManager = data;

@@ -244,6 +244,10 @@ void UIController::OnDressingRoomEntered() {
 }
 
 void UIController::OnWardrobeClosed() {
+    // The new look for the profile, taken in the dressing room before it goes.
+    if (_snapshotService != nullptr) {
+        _snapshotService->TakeSnapshot(SnapshotEnum::Square);
+    }
     if (_wardrobeRoomModel != nullptr) {
         _wardrobeRoomModel->DisableRoom();
     }
@@ -265,9 +269,6 @@ void UIController::OnWardrobeClosed() {
     }
     if (_bottomMenuPanel != nullptr && !IsRecording()) {
         _bottomMenuPanel->OpenPanel();
-    }
-    if (_snapshotService != nullptr) {
-        _snapshotService->TakeSnapshot(SnapshotEnum::Square);  // the new look for the profile
     }
     if (_profileController != nullptr) {
         _profileController->PrepareData();

@@ -48,6 +48,7 @@ private:
     void Emit(const Quad& q, QuadBatcher& out);
 
     const GlyphEntry* Icon(const engine::SpriteDef& def, int pixels);
+    const GlyphEntry* Picture(std::string_view sprite, int pixels);
     const GlyphEntry* EmojiEntry(const engine::SpriteDef& def, int pixels);
 
     float X(float reference) const { return _originX + reference * _scale; }

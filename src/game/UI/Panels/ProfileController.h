@@ -66,7 +66,7 @@ public:
 
     // Set in the scene, or found in the layout.
     DataManager* _dataManager = nullptr;
-    // Not wired yet: without it the faces show kPlaceholderFaceSprite.
+    // Without it (or a picture) the faces show kPlaceholderFaceSprite.
     SnapshotService* _snapshotService = nullptr;
     // Null: the scene's instances.
     PopUpUniversal* _popUpUniversal = nullptr;
@@ -112,8 +112,8 @@ private:
     void StartWaitForShot();
     // Snapshot hooks; until the snapshot service is wired no picture exists and the faces show
     // the placeholder.
-    bool FaceSnapshotExists() const { return false; }
-    void TakeFaceSnapshot() {}
+    bool FaceSnapshotExists() const;
+    void TakeFaceSnapshot();
     void ApplyFaceSnapshot();
     // Analytics hook; records nothing until the analytics manager is wired.
     void LogYoutubeButtonClaimed(int /*index*/) {}

@@ -1,5 +1,6 @@
 #include "game/Utils/SnapshotUtils/SnapshotService.h"
 
+#include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/log/Log.h"
@@ -80,6 +81,16 @@ bool SnapshotService::TakeSnapshot(SnapshotEnum snapshot) {
     }
     ++_version;
     return true;
+}
+
+std::string SnapshotService::PictureSprite(SnapshotEnum snapshot) const {
+    if (!IsShapshotFileExist(snapshot)) {
+        return {};
+    }
+    std::string path = FilePath(snapshot);
+    std::error_code error;
+    auto written = std::filesystem::last_write_time(path, error);
+    return "file:" + path + "#" + std::to_string(written.time_since_epoch().count());
 }
 
 bool SnapshotService::IsShapshotFileExist(SnapshotEnum snapshot) const {

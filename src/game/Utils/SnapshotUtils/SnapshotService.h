@@ -32,6 +32,8 @@ public:
     // The picture read back from its file; none when there is no file.
     const engine::RgbImage* GetSnapshotSprite(SnapshotEnum snapshot);
     std::string FilePath(SnapshotEnum snapshot) const;
+    // The sprite name that draws the picture's file ("file:<path>#<written>"), "" without one.
+    std::string PictureSprite(SnapshotEnum snapshot) const;
     // Grows with every picture written, so a shown picture knows when to reload.
     std::uint64_t Version() const { return _version; }
 
