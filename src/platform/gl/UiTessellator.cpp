@@ -226,7 +226,7 @@ const GlyphEntry* UiTessellator::EmojiEntry(const SpriteDef& def, int pixels) {
     return glyph ? _fonts.RasterizeEmoji(glyph, pixels, _cache) : nullptr;
 }
 
-// A picture file ("file:<path>#<version>"), scaled to fit the size bucket; the version changes
+// A picture file ("file:<path>#<version>", a relative path under content/), scaled to fit the size bucket; the version changes
 // when the file is written again, so a new picture is a new entry.
 const GlyphEntry* UiTessellator::Picture(std::string_view sprite, int pixels) {
     int bucket = IconBucket(static_cast<float>(pixels));
@@ -239,6 +239,9 @@ const GlyphEntry* UiTessellator::Picture(std::string_view sprite, int pixels) {
     std::string path(sprite.substr(5, sprite.rfind('#') == std::string_view::npos
                                           ? std::string_view::npos
                                           : sprite.rfind('#') - 5));
+    if (!path.empty() && path.front() != '/') {
+        path = std::string(VC_CONTENT_DIR) + "/" + path;  // shipped pictures live in content
+    }
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (data == nullptr || w <= 0 || h <= 0) {
