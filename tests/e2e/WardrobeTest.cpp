@@ -153,4 +153,17 @@ TEST_F(Wardrobe, AGrantedItemJoinsTheOwnedListOnceWithoutBeingWorn) {
     EXPECT_EQ(Data().WardrobeDatas().at(C::Shoes), owned);
 }
 
+TEST_F(Wardrobe, AStoredItemWithoutAnAssetKeepsThePreviousLook) {
+    Data().UnlockWardrobeItem(C::Top, 999);
+    Data().SetCharacterDressedItem(C::Top, 999);
+    game.Driver().Restart();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Looks().GetAnimator() != nullptr; }, 10));
+    game.Run("advance 1");
+    // The slot keeps the body's own top rather than going bare, and the rest is dressed.
+    EXPECT_NE(Looks().Slot(C::Top)->GetMesh(), nullptr);
+    EXPECT_EQ(Manager().HeldAddress(C::Top), "");
+    EXPECT_TRUE(Shows(C::Hair, 51));
+    EXPECT_FALSE(Manager().IsOwned(C::Top, 999));
+}
+
 }  // namespace
