@@ -11,6 +11,7 @@
 
 #include "app/HeadlessDriver.h"
 #include "engine/assets/SpriteRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/Controllers/CharactersController.h"
@@ -102,6 +103,26 @@ void BM_HostInFurnishedRoom3DPass(benchmark::State& state) {
     state.counters["draw_calls"] = game.display->WorldRenderer().Stats().drawCalls;
 }
 BENCHMARK(BM_HostInFurnishedRoom3DPass)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// The same room with the host and the pet hidden: what they add to the pass.
+void BM_FurnishedRoomWithoutHost3DPass(benchmark::State& state) {
+    Game game(state);
+    if (!game.display) {
+        return;
+    }
+    for (const auto& child : game.World().Root().Children()) {
+        if (child->Name() == "Character" || child->Name().rfind("Pet_", 0) == 0) {
+            child->SetActive(false);
+        }
+    }
+    for (auto _ : state) {
+        game.driver->Advance(1.0 / 60.0);
+        game.World().MarkChanged();
+        game.Draw();
+    }
+    state.counters["draw_calls"] = game.display->WorldRenderer().Stats().drawCalls;
+}
+BENCHMARK(BM_FurnishedRoomWithoutHost3DPass)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 // Putting on a clothing item: the wardrobe loads the mesh by its address and binds it to the
 // slot's skin; timed from the tap to the end of the first frame drawn with it.
