@@ -166,4 +166,20 @@ TEST_F(Wardrobe, AStoredItemWithoutAnAssetKeepsThePreviousLook) {
     EXPECT_FALSE(Manager().IsOwned(C::Top, 999));
 }
 
+TEST_F(Wardrobe, TheTutorialOpensTheShopOnTheFirstGlassesAndBuysThem) {
+    Data().AddCurrecy(1000, CurrencyEnum::Soft);
+    auto& panel = game.Get<WardrobePanel>();
+    panel.OpenPanelForTutorial();
+    game.Run("advance 0.5");
+    EXPECT_EQ(panel.CurrentPage(), WardrobePageEnum::Shop);
+    EXPECT_EQ(game.Get<WardrobeShopUIController>().SelectedCategory(), C::Glasses);
+    EXPECT_TRUE(Shows(C::Glasses, 1));
+    EXPECT_TRUE(game.Get<WardrobeShopUIController>().IsBuyButtonShown());
+    panel.ClaimItemForTutorial();
+    EXPECT_TRUE(Manager().IsOwned(C::Glasses, 1));
+    EXPECT_EQ(Data().DressedItemsData().at(C::Glasses), 1u);
+    EXPECT_DOUBLE_EQ(Data().SoftCurrency(),
+                     1000 - double(Manager().FindItem(C::Glasses, 1)->ItemCost()));
+}
+
 }  // namespace
