@@ -27,6 +27,7 @@
 #include "game/GameScene.h"
 #include "game/Managers/RoomsManager.h"
 #include "game/UI/UIController.h"
+#include "platform/gl/GlSnapshotRenderer.h"
 #include "platform/sdl/Display.h"
 
 namespace vc::app {
@@ -154,6 +155,7 @@ private:
     void Build() {
         _services = std::make_unique<EngineServices>(_options);
         _services->SetTextMeasurer(&_display->Measurer());
+        _services->Context().snapshots = &_snapshots;
         _overlay = std::make_unique<DevOverlay>(*_services->Context().ui);
         _scene = std::make_unique<GameScene>(_services->Context());
         _scene->Begin();
@@ -186,6 +188,7 @@ private:
     std::unique_ptr<DevOverlay> _overlay;
     std::unique_ptr<DevConsole> _console;
     std::unique_ptr<GameScene> _scene;
+    platform::GlSnapshotRenderer _snapshots;  // pictures of the scene, kept across sessions
 };
 
 // Feeds one frame's input to the UI; false when the player asked to quit.
@@ -329,6 +332,8 @@ int RunScreenshot(const AppOptions& options, const std::string& dataDir) {
     driver.SetTextMeasurer(&display->Measurer());
     // A screenshot shows what the window would: an advert's overlay included.
     driver.SetSimulatedAdverts(true);
+    platform::GlSnapshotRenderer snapshots;
+    driver.SetSnapshotRenderer(&snapshots);
     driver.Boot();
     if (!options.scriptFile.empty()) {
         std::ifstream script(options.scriptFile);

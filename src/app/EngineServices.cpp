@@ -184,6 +184,7 @@ EngineServices::EngineServices(const ServicesOptions& options)
     }
 
     _context.clock = o.clock.get();
+    _context.dataDir = _dataDir;
     _context.routines = o.routines.get();
     _context.random = &o.random;
     _context.mainThread = &o.mainThread;

@@ -36,6 +36,7 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::Boot() {
     _services = std::make_unique<EngineServices>(_options);
+    _services->Context().snapshots = _snapshots;
     if (_measurer != nullptr) {
         _services->SetTextMeasurer(_measurer);
     }

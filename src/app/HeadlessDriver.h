@@ -52,6 +52,8 @@ public:
     // Before Boot: adverts show their overlay and count down on the manual clock, as in the
     // window, instead of completing at once.
     void SetSimulatedAdverts(bool simulated) { _options.simulatedAds = simulated; }
+    // Pictures of the scene, kept across restarts (GL builds only).
+    void SetSnapshotRenderer(engine::SnapshotRenderer* renderer) { _snapshots = renderer; }
 
     GameScene& Scene() const { return *_scene; }
     EngineServices& Services() const { return *_services; }
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<GameScene> _scene;
     const engine::TextMeasurer* _measurer = nullptr;
     bool _quitPaused = false;
+    engine::SnapshotRenderer* _snapshots = nullptr;
 };
 
 }  // namespace vc::app

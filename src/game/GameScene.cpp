@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITree.h"
 #include "game/Controllers/AttentionItemsController.h"
+#include "game/Controllers/BlogerAnimationController.h"
 #include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/CalendarController.h"
 #include "game/Controllers/CameraController.h"
@@ -24,6 +25,7 @@
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Controllers/ImageController.h"
 #include "game/Controllers/NotificationablesController.h"
+#include "game/Controllers/PetsController.h"
 #include "game/Controllers/RaycastInputController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/GoalkeeperTest/FootballRoomController.h"
@@ -77,6 +79,7 @@
 #include "game/UI/Spin/SpinController.h"
 #include "game/UI/UIController.h"
 #include "game/Utils/RewardCalculator.h"
+#include "game/Utils/SnapshotUtils/SnapshotService.h"
 #include "game/Utils/UpdateCurrency.h"
 #include "game/Wardrobe/WardrobeManager.h"
 #include "game/Wardrobe/WardrobePanel.h"
@@ -84,6 +87,8 @@
 #include "game/Wardrobe/WardrobeSelector.h"
 #include "game/Wardrobe/WardrobeShopUIController.h"
 #include "game/Wardrobe/WardrobeUIController.h"
+#include "game/ZooShop/ZooShopManager.h"
+#include "game/ZooShop/ZooShopPanel.h"
 
 namespace vc {
 namespace {
@@ -132,6 +137,8 @@ void GameScene::CreateComponents() {
     Create(_cameraController);
     Create(_charactersController);
     Create(_characterAnimationController);
+    Create(_snapshotService);
+    Create(_blogerAnimationController);
     Create(_raycastInputController);
     Create(_rotationController);
     // The mediator subscribes before the panels, so its reactions come first.
@@ -181,6 +188,9 @@ void GameScene::CreateComponents() {
     Create(_wardrobeRoomModel);
     Create(_imageController);
     Create(_spinController);
+    Create(_zooShopPanel);
+    Create(_zooShopManager);
+    Create(_petsController);
     // Built last so that coins and pop-ups are drawn above every panel.
     Create(_flyingCurrencyController);
     Create(_popUpUniversal);
@@ -198,7 +208,12 @@ void GameScene::WireReferences() {
     _rotationController->Bind({_roomsManager.get()});
     _charactersController->Bind({data, _wardrobeManager.get()});
     _characterAnimationController->Bind(
-        {*_roomsManager, *_videoProgressManager, *_charactersController});
+        {*_roomsManager, *_videoProgressManager, *_charactersController, _snapshotService.get()});
+    _snapshotService->Bind({*_charactersController});
+    _videoEndPanel->_snapshotService = [snapshots = _snapshotService.get()](SnapshotEnum shot) {
+        return snapshots->PictureSprite(shot);
+    };
+    _blogerAnimationController->Bind({*_roomsManager, *_videoProgressManager});
     _equipmentPointerController->Bind({*_roomsManager});
     _locationUIController->Bind({data, *_roomsManager, *_popUpUniversal});
     _equipmentController->Bind({.data = data});
@@ -239,6 +254,9 @@ void GameScene::WireWardrobe() {
     _wardrobeRoomModel->Bind({*_roomsManager});
     _imageController->Bind({*_dataManager, _audioManager.get()});
     _spinController->Bind({*_wardrobeManager, _audioManager.get()});
+    _zooShopPanel->Bind({*_zooShopManager});
+    _zooShopManager->Bind({*_dataManager, *_zooShopPanel});
+    _petsController->Bind({*_zooShopManager, *_videoProgressManager, *_roomsManager});
 }
 
 void GameScene::WireDeviceServices() {
@@ -262,7 +280,10 @@ void GameScene::WireInterface() {
                           .updateCurrency = *_updateCurrency,
                           .flyingCurrency = *_flyingCurrencyController});
     _topicsController->Bind({.data = data});
-    _profileController->Bind({.data = data, .popUps = *_popUpUniversal, .audio = audio});
+    _profileController->Bind({.data = data,
+                              .popUps = *_popUpUniversal,
+                              .audio = audio,
+                              .snapshots = _snapshotService.get()});
     _accountSettingsPanel->Bind(
         {.data = data, .gender = *_genderPanel, .colorPalette = *_colorPalette});
 
@@ -309,7 +330,11 @@ void GameScene::WireInterface() {
                          .wardrobeManager = *_wardrobeManager,
                          .wardrobeRoomModel = *_wardrobeRoomModel,
                          .imageController = *_imageController,
-                         .spinController = *_spinController});
+                         .spinController = *_spinController,
+                         .zooShopPanel = *_zooShopPanel,
+                         .petsController = *_petsController,
+                         .snapshotService = *_snapshotService,
+                         .blogerAnimation = *_blogerAnimationController});
     WireEconomy();
 }
 

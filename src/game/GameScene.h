@@ -28,6 +28,7 @@ class AttentionItemsController;
 class AudioManager;
 class BaseUIPanel;
 class BottomMenuPanel;
+class BlogerAnimationController;
 class CameraController;
 class CharacterAnimationController;
 class CharactersController;
@@ -78,7 +79,11 @@ class VideoProgressManager;
 class VideoProgressPanel;
 class VibrationManager;
 class ImageController;
+class SnapshotService;
 class SpinController;
+class PetsController;
+class ZooShopManager;
+class ZooShopPanel;
 class WardrobeManager;
 class WardrobePanel;
 class WardrobeRoomModel;
@@ -169,6 +174,8 @@ private:
     std::unique_ptr<CameraController> _cameraController;
     std::unique_ptr<CharactersController> _charactersController;
     std::unique_ptr<CharacterAnimationController> _characterAnimationController;
+    std::unique_ptr<SnapshotService> _snapshotService;
+    std::unique_ptr<BlogerAnimationController> _blogerAnimationController;
     std::unique_ptr<RaycastInputController> _raycastInputController;
     std::unique_ptr<RotationController> _rotationController;
     std::unique_ptr<UIController> _uiController;
@@ -218,6 +225,9 @@ private:
     std::unique_ptr<WardrobeRoomModel> _wardrobeRoomModel;
     std::unique_ptr<ImageController> _imageController;
     std::unique_ptr<SpinController> _spinController;
+    std::unique_ptr<ZooShopPanel> _zooShopPanel;
+    std::unique_ptr<ZooShopManager> _zooShopManager;
+    std::unique_ptr<PetsController> _petsController;
     std::unique_ptr<FlyingCurrencyController> _flyingCurrencyController;
     std::unique_ptr<PopUpUniversal> _popUpUniversal;
 

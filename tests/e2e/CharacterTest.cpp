@@ -15,6 +15,7 @@
 #include "game/Managers/RoomsManager.h"
 #include "game/UI/Panels/AccountSettingsPanel.h"
 #include "game/UI/Panels/MainUIController.h"
+#include "game/Wardrobe/WardrobePanel.h"
 
 using namespace vc;
 
@@ -118,6 +119,34 @@ TEST_F(Host, RecordingWalksToTheTopicSpotAndTapsSpeedTheClipUp) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }));
     ASSERT_TRUE(game.AdvanceUntil([&] { return Idling(); }, 20));
     EXPECT_LT(Flat(Where(), Spot("Spot_Idle")), 0.06f);
+}
+
+TEST_F(Host, TheWardrobeHoldsTheHostInItsPoseAndGivesThemBackToTheRecordingOrTheIdle) {
+    ASSERT_NO_FATAL_FAILURE(game.SetUpAccount());
+    ASSERT_TRUE(
+        game.AdvanceUntil([&] { return Looks().GetAnimator() != nullptr && Idling(); }, 20));
+    ASSERT_NO_FATAL_FAILURE(game.RecordFirstTopic());
+    game.Run("advance 2");
+    auto& wardrobe = game.Get<WardrobePanel>();
+    wardrobe.OpenPanel();
+    game.Run("advance 0.5");
+    EXPECT_EQ(Moves().IdleIndex(), 30);
+    EXPECT_EQ(Animator().CurrentState(), "Wardrobe");
+
+    // Closed during the recording: back to the topic's place and its clip.
+    wardrobe.ForceClosePanel();
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] { return !Moves().IsMoving() && Animator().CurrentState() == "Topic"; }, 5));
+    EXPECT_EQ(Moves().TopicClip(), "Music");
+    EXPECT_LT(Flat(Where(), Spot("Spot_Music")), 0.06f);
+
+    // The recording ends while the wardrobe is open: the pose stays until it closes.
+    wardrobe.OpenPanel();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }));
+    game.Run("advance 1");
+    EXPECT_EQ(Moves().IdleIndex(), 30);
+    wardrobe.ForceClosePanel();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Idling(); }, 10));
 }
 
 }  // namespace

@@ -153,4 +153,33 @@ TEST_F(Wardrobe, AGrantedItemJoinsTheOwnedListOnceWithoutBeingWorn) {
     EXPECT_EQ(Data().WardrobeDatas().at(C::Shoes), owned);
 }
 
+TEST_F(Wardrobe, AStoredItemWithoutAnAssetKeepsThePreviousLook) {
+    Data().UnlockWardrobeItem(C::Top, 999);
+    Data().SetCharacterDressedItem(C::Top, 999);
+    game.Driver().Restart();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Looks().GetAnimator() != nullptr; }, 10));
+    game.Run("advance 1");
+    // The slot keeps the body's own top rather than going bare, and the rest is dressed.
+    EXPECT_NE(Looks().Slot(C::Top)->GetMesh(), nullptr);
+    EXPECT_EQ(Manager().HeldAddress(C::Top), "");
+    EXPECT_TRUE(Shows(C::Hair, 51));
+    EXPECT_FALSE(Manager().IsOwned(C::Top, 999));
+}
+
+TEST_F(Wardrobe, TheTutorialOpensTheShopOnTheFirstGlassesAndBuysThem) {
+    Data().AddCurrecy(1000, CurrencyEnum::Soft);
+    auto& panel = game.Get<WardrobePanel>();
+    panel.OpenPanelForTutorial();
+    game.Run("advance 0.5");
+    EXPECT_EQ(panel.CurrentPage(), WardrobePageEnum::Shop);
+    EXPECT_EQ(game.Get<WardrobeShopUIController>().SelectedCategory(), C::Glasses);
+    EXPECT_TRUE(Shows(C::Glasses, 1));
+    EXPECT_TRUE(game.Get<WardrobeShopUIController>().IsBuyButtonShown());
+    panel.ClaimItemForTutorial();
+    EXPECT_TRUE(Manager().IsOwned(C::Glasses, 1));
+    EXPECT_EQ(Data().DressedItemsData().at(C::Glasses), 1u);
+    EXPECT_DOUBLE_EQ(Data().SoftCurrency(),
+                     1000 - double(Manager().FindItem(C::Glasses, 1)->ItemCost()));
+}
+
 }  // namespace

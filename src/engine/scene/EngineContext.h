@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vc::engine {
 
 class Clock;
@@ -26,6 +28,7 @@ class ClipboardService;
 class LinkSettings;
 class SaveTransfer;
 class Theme;
+class SnapshotRenderer;
 
 // Engine options components may set (the frame loop reads them).
 struct EngineOptions {
@@ -63,8 +66,10 @@ struct EngineContext {
     SaveTransfer* saves = nullptr;
 
     ModelLibrary* models = nullptr;
-    World* world = nullptr;  // the 3D scene
+    World* world = nullptr;                 // the 3D scene
+    SnapshotRenderer* snapshots = nullptr;  // off-screen pictures of the scene (GL builds only)
     EngineOptions options;
+    std::string dataDir;  // the app's data folder (pictures the game keeps); "" for none
 };
 
 }  // namespace vc::engine

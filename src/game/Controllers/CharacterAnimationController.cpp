@@ -17,6 +17,7 @@
 #include "game/Managers/RoomsManager.h"
 #include "game/Managers/VideoProgressManager.h"
 #include "game/Models/RoomAnimationData.h"
+#include "game/Utils/SnapshotUtils/SnapshotService.h"
 
 namespace vc {
 namespace {
@@ -31,6 +32,7 @@ void CharacterAnimationController::Bind(const Refs& refs) {
     _roomsManager = &refs.rooms;
     _videoProgressManager = &refs.video;
     _charactersController = &refs.characters;
+    _snapshotService = refs.snapshots;
 }
 
 void CharacterAnimationController::Awake() {
@@ -265,12 +267,20 @@ engine::Routine CharacterAnimationController::MoveRoutine(CharacterAnimationData
     }
     if (_videoProgressManager->TopicEnum() == TopicEnum::None ||
         (entry->IsCollaboration && entry->CollabController() != nullptr)) {
+        TakeSnapshot();
         co_return;
     }
     SetIdleIndex(SM::kTopicPose);
     PlayTopicClip(*entry);
     co_await engine::WaitForSeconds(entry->PropEnableDelay());
     entry->LaunchAnimationProp(false);
+    TakeSnapshot();  // the picture of the video being recorded
+}
+
+void CharacterAnimationController::TakeSnapshot() {
+    if (_snapshotService != nullptr) {
+        _snapshotService->TakeSnapshot(SnapshotEnum::Rectangle);
+    }
 }
 
 engine::Routine CharacterAnimationController::IdleRoutine(CharacterAnimationData* entry) {

@@ -26,6 +26,7 @@ namespace vc {
 
 class CharactersController;
 class RoomsManager;
+class SnapshotService;
 class VideoProgressManager;
 struct RoomAnimationData;
 
@@ -38,6 +39,7 @@ public:
         RoomsManager& rooms;
         VideoProgressManager& video;
         CharactersController& characters;
+        SnapshotService* snapshots = nullptr;  // optional: the video's picture
     };
 
     void Bind(const Refs& refs);
@@ -79,11 +81,13 @@ private:
     void SetIdleIndex(int value);
     void SetMove(bool moving);
     void WriteSpeed();
+    void TakeSnapshot();
     void BuildSpeedSparkles();
 
     RoomsManager* _roomsManager = nullptr;
     VideoProgressManager* _videoProgressManager = nullptr;
     CharactersController* _charactersController = nullptr;
+    SnapshotService* _snapshotService = nullptr;
     std::vector<CharacterAnimationModel> _characterAnimationModels;
     TopicAnimationSpeedData _topicAnimationSpeedData;
     SpotWalker _walker;

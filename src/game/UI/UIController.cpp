@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
+#include "game/Controllers/BlogerAnimationController.h"
 #include "game/Controllers/Boosters/BoostersController.h"
 #include "game/Controllers/CalendarController.h"
 #include "game/Controllers/CameraController.h"
@@ -12,6 +13,7 @@
 #include "game/Controllers/EquipmentController.h"
 #include "game/Controllers/ImageController.h"
 #include "game/Controllers/NotificationablesController.h"
+#include "game/Controllers/PetsController.h"
 #include "game/Controllers/TopicsController.h"
 #include "game/Interfaces/IAchievementNotificationable.h"
 #include "game/Managers/AnalyticsManager.h"
@@ -48,9 +50,11 @@
 #include "game/UI/Panels/TopicInfoPanel.h"
 #include "game/UI/Panels/VideoEndPanel.h"
 #include "game/UI/Spin/SpinController.h"
+#include "game/Utils/SnapshotUtils/SnapshotService.h"
 #include "game/Wardrobe/WardrobeManager.h"
 #include "game/Wardrobe/WardrobePanel.h"
 #include "game/Wardrobe/WardrobeRoomModel.h"
+#include "game/ZooShop/ZooShopPanel.h"
 
 namespace vc {
 namespace {
@@ -103,6 +107,10 @@ void UIController::Bind(const Refs& refs) {
     _wardrobeRoomModel = &refs.wardrobeRoomModel;
     _imageController = &refs.imageController;
     _spinController = &refs.spinController;
+    _zooShopPanel = &refs.zooShopPanel;
+    _petsController = &refs.petsController;
+    _snapshotService = &refs.snapshotService;
+    _blogerAnimationController = &refs.blogerAnimation;
 }
 
 void UIController::Awake() {
@@ -213,6 +221,7 @@ void UIController::SubscribeToMenus() {
     _subs.Add(_currencyPanel->ProfilePanelOpenAction, [this] { _profileController->OpenPanel(); });
     _subs.Add(_currencyPanel->OpenTopicsAction, [this] { OnTopicsOpenedFromCurrencyPanel(); });
     _subs.Add(_mainUIController->TapDoneAction, [this](int taps) {
+        _blogerAnimationController->TapDone(taps);
         _characterAnimationController->TapDone(taps);
         _videoProgressManager->TapDone(taps);
     });
@@ -307,6 +316,12 @@ void UIController::SubscribeToWardrobe() {
     }
     _subs.Add(_wardrobePanel->PanelOpenedAction, [this] { OnWardrobeOpened(); });
     _subs.Add(_wardrobePanel->PanelClosedAction, [this] { OnWardrobeClosed(); });
+    _subs.Add(_wardrobePanel->PetShopOpenAction, [this] {
+        _wardrobePanel->ForceClosePanel();
+        _zooShopPanel->OpenPanel();
+    });
+    _subs.Add(_zooShopPanel->PanelOpenedAction, [this] { OnZooShopOpened(); });
+    _subs.Add(_zooShopPanel->PanelClosedAction, [this] { OnWardrobeClosed(); });
     if (_wardrobeManager != nullptr && _wardrobeRoomModel != nullptr) {
         _subs.Add(_wardrobeManager->WardrobeItemPurchaseAction,
                   [this] { _wardrobeRoomModel->SetPurchaseFeedback(); });
@@ -333,6 +348,21 @@ void UIController::OnWardrobeOpened() {
     if (_cameraController != nullptr) {
         _cameraController->WardrobeOpenedCameraSwitch();
     }
+    OnDressingRoomEntered();
+}
+
+void UIController::OnZooShopOpened() {
+    if (_cameraController != nullptr) {
+        _cameraController->EnableWarsrobePetZoomInCamera();
+    }
+    OnDressingRoomEntered();
+}
+
+// The wardrobe and the pet shop share the dressing room.
+void UIController::OnDressingRoomEntered() {
+    if (_petsController != nullptr) {
+        _petsController->MoveToWardrobePos();
+    }
     if (_characterAnimationController != nullptr) {
         _characterAnimationController->MoveToWardrobePos();
     }
@@ -348,11 +378,18 @@ void UIController::OnWardrobeOpened() {
 }
 
 void UIController::OnWardrobeClosed() {
+    // The new look for the profile, taken in the dressing room before it goes.
+    if (_snapshotService != nullptr) {
+        _snapshotService->TakeSnapshot(SnapshotEnum::Square);
+    }
     if (_wardrobeRoomModel != nullptr) {
         _wardrobeRoomModel->DisableRoom();
     }
     if (_characterAnimationController != nullptr) {
         _characterAnimationController->MoveFromWardrobePos();
+    }
+    if (_petsController != nullptr) {
+        _petsController->MoveFromWardrobePos();
     }
     if (_cameraController != nullptr) {
         if (IsRecording()) {
@@ -395,7 +432,8 @@ bool UIController::CloseTopmostPanel() {
     BaseUIPanel* closable[] = {_rateUsUIController, _settingsPanel,       _commentsController,
                                _calendarController, _achievementsPanel,   _topicInfoPanel,
                                _equipmentInfoPanel, _equipmentController, _topicsController,
-                               _profileController,  _wardrobePanel};
+                               _profileController,  _wardrobePanel,       _imageController,
+                               _zooShopPanel};
     for (BaseUIPanel* panel : closable) {
         if (panel->IsCanvasEnable()) {
             panel->ClosePanel();
@@ -475,11 +513,15 @@ void UIController::OnConfigReady() {
 }
 
 void UIController::PrepareCurrentRoom(std::function<void()> done) {
-    _roomsManager->EquipmentPrepare(_equipmentController->PrepareEquipmentData(),
-                                    [this, done = std::move(done)] {
-                                        _characterAnimationController->SetDefaultPosition();
-                                        done();
-                                    });
+    _roomsManager->EquipmentPrepare(
+        _equipmentController->PrepareEquipmentData(), [this, done = std::move(done)] {
+            _characterAnimationController->SetDefaultPosition();
+            _petsController->PreparePet();
+            if (!_snapshotService->IsShapshotFileExist(SnapshotEnum::Square)) {
+                _snapshotService->TakeSnapshot(SnapshotEnum::Square);
+            }
+            done();
+        });
 }
 
 void UIController::PrepareVideoRecording() {

@@ -21,6 +21,7 @@ class CalendarTimeManager;
 class CollaborationManager;
 class CommentsController;
 class BottomMenuPanel;
+class BlogerAnimationController;
 class CameraController;
 class CharacterAnimationController;
 class CharactersController;
@@ -53,7 +54,10 @@ class TutorialManager;
 class VideoEndPanel;
 class VideoProgressManager;
 class ImageController;
+class SnapshotService;
 class SpinController;
+class PetsController;
+class ZooShopPanel;
 class WardrobeManager;
 class WardrobePanel;
 class WardrobeRoomModel;
@@ -110,6 +114,10 @@ public:
         WardrobeRoomModel& wardrobeRoomModel;
         ImageController& imageController;
         SpinController& spinController;
+        ZooShopPanel& zooShopPanel;
+        PetsController& petsController;
+        SnapshotService& snapshotService;
+        BlogerAnimationController& blogerAnimation;
     };
     // Once, before Awake.
     void Bind(const Refs& refs);
@@ -158,6 +166,8 @@ private:
     void SubscribeToImage();
     void OnWardrobeOpened();
     void OnWardrobeClosed();
+    void OnZooShopOpened();
+    void OnDressingRoomEntered();
 
     void OnRecordStarted();
     void OnRecordPaused();
@@ -226,6 +236,10 @@ private:
     WardrobeRoomModel* _wardrobeRoomModel = nullptr;
     ImageController* _imageController = nullptr;
     SpinController* _spinController = nullptr;
+    ZooShopPanel* _zooShopPanel = nullptr;
+    PetsController* _petsController = nullptr;
+    SnapshotService* _snapshotService = nullptr;
+    BlogerAnimationController* _blogerAnimationController = nullptr;
     engine::Subscriptions _subs;
 };
 

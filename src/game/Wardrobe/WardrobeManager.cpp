@@ -61,6 +61,9 @@ void WardrobeManager::Awake() {
 
 void WardrobeManager::OnDestroy() {
     _subs.Clear();
+    if (!_loader) {
+        return;  // never woke
+    }
     for (auto& [category, address] : _heldAddress) {
         _loader->Release(address);
         address.clear();

@@ -71,6 +71,11 @@ void WardrobePanel::Awake() {
             _subs.Add(button->onClick, [this] { ForceClosePanel(); });
         }
     }
+    if (engine::UIElement* paw = root->Find("PetShop")) {
+        if (auto* button = paw->Get<engine::Button>()) {
+            _subs.Add(button->onClick, [this] { PetShopOpenAction.Invoke(); });
+        }
+    }
     _subs.Add(_wardrobeUIController->SelectWardrobePageAction,
               [this](WardrobePageEnum page) { OnPageSelected(page); });
     _subs.Add(_wardrobeShopUIController->SelectWardrobePageAction,

@@ -27,6 +27,9 @@ public:
         AudioManager* audio = nullptr;  // optional
     };
 
+    // The paw button: the player asks for the pet shop.
+    engine::Action<> PetShopOpenAction;
+
     WardrobePanel();
     void Bind(const Refs& refs);
     void Awake() override;

@@ -37,15 +37,17 @@ public:
     // False (logged) when GL lacks what the pass needs; Render then does nothing.
     bool Initialize();
     // Draws the world into `canvas` (framebuffer pixels, origin bottom-left) of the framebuffer
-    // `destination` (0: the window's), which is bound again afterwards. A world that has not
-    // changed since the last call is not drawn again: its last picture is copied.
-    void Render(const engine::World& world, const PixelRect& canvas, unsigned destination = 0);
+    // set by SetOutputFramebuffer (0: the window's), which is bound again afterwards. A world that
+    // has not changed since the last call is not drawn again: its last picture is copied.
+    void Render(const engine::World& world, const PixelRect& canvas);
 
     // Whether the world changed since it was last drawn (a still frame need not be drawn).
     bool NeedsRedraw(const engine::World& world) const;
     // Draws the next frame from scratch even if nothing changed (benchmarks, a lost context).
     void Invalidate() { _drawnVersion = 0; }
     const SceneRenderStats& Stats() const { return _stats; }
+    // Where the pass resolves to (0, the window, unless an off-screen picture is taken).
+    void SetOutputFramebuffer(unsigned int framebuffer) { _outputFramebuffer = framebuffer; }
     int Samples() const;
 
 private:
@@ -58,6 +60,7 @@ private:
     std::map<const engine::Mesh*, std::unique_ptr<GpuMesh>> _meshes;
     SceneRenderStats _stats;
     std::uint64_t _drawnVersion = 0;
+    unsigned int _outputFramebuffer = 0;
 };
 
 }  // namespace vc::platform

@@ -1,5 +1,7 @@
 #include "platform/gl/UiTessellator.h"
 
+#include <stb/stb_image.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -246,8 +248,65 @@ const GlyphEntry* UiTessellator::EmojiEntry(const SpriteDef& def, int pixels) {
     return glyph ? _fonts.RasterizeEmoji(glyph, pixels, _cache) : nullptr;
 }
 
+// A picture file ("file:<path>#<version>", a relative path under content/), scaled to fit the size bucket; the version changes
+// when the file is written again, so a new picture is a new entry.
+const GlyphEntry* UiTessellator::Picture(std::string_view sprite, int pixels) {
+    int bucket = IconBucket(static_cast<float>(pixels));
+    std::uint32_t id = static_cast<std::uint32_t>(std::hash<std::string_view>{}(sprite)) | 1u;
+    std::uint64_t key = GlyphCache::MakeKey(GlyphCache::Space::Icon, id ^ 0x9E3779B9u,
+                                            static_cast<std::uint32_t>(bucket) | 0x10000u);
+    if (const GlyphEntry* hit = _cache.Find(key)) {
+        return hit;
+    }
+    std::string path(sprite.substr(5, sprite.rfind('#') == std::string_view::npos
+                                          ? std::string_view::npos
+                                          : sprite.rfind('#') - 5));
+    if (!path.empty() && path.front() != '/') {
+        path = std::string(VC_CONTENT_DIR) + "/" + path;  // shipped pictures live in content
+    }
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (data == nullptr || w <= 0 || h <= 0) {
+        if (data != nullptr) {
+            stbi_image_free(data);
+        }
+        return nullptr;
+    }
+    float k = static_cast<float>(bucket) / static_cast<float>(std::max(w, h));
+    int dw = std::max(1, static_cast<int>(std::lround(w * std::min(1.0f, k))));
+    int dh = std::max(1, static_cast<int>(std::lround(h * std::min(1.0f, k))));
+    _scratch.Resize(dw, dh, true);
+    _scratch.left = 0;
+    _scratch.top = 0;
+    // Box filter: each target pixel averages the source pixels it covers.
+    for (int y = 0; y < dh; ++y) {
+        int y0 = y * h / dh, y1 = std::max(y0 + 1, (y + 1) * h / dh);
+        for (int x = 0; x < dw; ++x) {
+            int x0 = x * w / dw, x1 = std::max(x0 + 1, (x + 1) * w / dw);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const unsigned char* px = data + (static_cast<std::size_t>(sy) * w + sx) * 4;
+                    for (int ch = 0; ch < 4; ++ch) {
+                        sum[ch] += px[ch];
+                    }
+                }
+            }
+            unsigned count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            std::uint8_t* dst = _scratch.pixels.data() + (static_cast<std::size_t>(y) * dw + x) * 4;
+            for (int ch = 0; ch < 4; ++ch) {
+                dst[ch] = static_cast<std::uint8_t>(sum[ch] / count);
+            }
+        }
+    }
+    stbi_image_free(data);
+    return _cache.Store(key, _scratch);
+}
+
 void UiTessellator::Image(const DrawCommand& c, std::string_view sprite, QuadBatcher& out) {
-    const SpriteDef& def = _sprites ? _sprites->Resolve(sprite) : _fallbackSprites.Placeholder();
+    const bool picture = sprite.rfind("file:", 0) == 0;
+    const SpriteDef& def =
+        _sprites && !picture ? _sprites->Resolve(sprite) : _fallbackSprites.Placeholder();
     float hw = c.rect.width * 0.5f * _scale;
     float hh = c.rect.height * 0.5f * _scale;
     Quad q;
@@ -260,7 +319,9 @@ void UiTessellator::Image(const DrawCommand& c, std::string_view sprite, QuadBat
 
     const GlyphEntry* entry = nullptr;
     bool shapeFallback = false;
-    if (def.IsEmoji()) {
+    if (picture) {
+        entry = Picture(sprite, static_cast<int>(std::ceil(2.0f * std::max(hw, hh))));
+    } else if (def.IsEmoji()) {
         entry = EmojiEntry(def, static_cast<int>(std::ceil(2.0f * std::max(hw, hh))));
         shapeFallback = !entry || entry->region.page < 0;
     } else if (ShapeRasterizer::IsIcon(def.shape)) {
@@ -272,7 +333,7 @@ void UiTessellator::Image(const DrawCommand& c, std::string_view sprite, QuadBat
     if (def.shape == SpriteShape::Circle || def.shape == SpriteShape::Pill || shapeFallback) {
         radius = std::min(hw, hh);
     }
-    if (textured && (def.IsEmoji() || c.preserveAspect)) {
+    if (textured && (def.IsEmoji() || c.preserveAspect || picture)) {
         // Fit the bitmap in the box, keeping its proportions.
         float aspect = static_cast<float>(entry->region.width) / entry->region.height;
         if (hw / hh > aspect) {

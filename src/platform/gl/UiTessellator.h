@@ -64,6 +64,7 @@ private:
     void AddBounds(float minX, float minY, float maxX, float maxY, const QuadBatcher& out);
 
     const GlyphEntry* Icon(const engine::SpriteDef& def, int pixels);
+    const GlyphEntry* Picture(std::string_view sprite, int pixels);
     const GlyphEntry* EmojiEntry(const engine::SpriteDef& def, int pixels);
 
     float X(float reference) const { return _originX + reference * _scale; }

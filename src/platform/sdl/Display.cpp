@@ -49,8 +49,8 @@ void Display::Render(const engine::DrawList& list) {
 
 void Display::RenderWorld(const engine::World& world) {
     _renderer->BeginLayer();
-    _sceneRenderer->Render(world, _renderer->Tessellator().CanvasRect(),
-                           _renderer->CanvasFramebuffer());
+    _sceneRenderer->SetOutputFramebuffer(_renderer->CanvasFramebuffer());
+    _sceneRenderer->Render(world, _renderer->Tessellator().CanvasRect());
 }
 
 bool Display::SaveScreenshot(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "game/UI/Panels/ProfileController.h"
 
+#include "game/Utils/SnapshotUtils/SnapshotService.h"
+
 #include "engine/ui/UITree.h"
 
 #include <algorithm>
@@ -408,10 +410,30 @@ engine::Routine ProfileController::WaitForShot() {
     ApplyFaceSnapshot();
 }
 
+bool ProfileController::FaceSnapshotExists() const {
+    return _snapshotService != nullptr &&
+           _snapshotService->IsShapshotFileExist(SnapshotEnum::Square);
+}
+
+void ProfileController::TakeFaceSnapshot() {
+    if (_snapshotService != nullptr) {
+        _snapshotService->TakeSnapshot(SnapshotEnum::Square);
+    }
+}
+
 void ProfileController::ApplyFaceSnapshot() {
+    std::string picture =
+        _snapshotService != nullptr ? _snapshotService->PictureSprite(SnapshotEnum::Square) : "";
     for (const engine::ElementRef* face : {&_profileFaceShotImage, &_currencyFaceShotImage}) {
         if (auto* image = face->Get<engine::Image>()) {
-            image->SetSprite(std::string(kPlaceholderFaceSprite));
+            if (picture.empty()) {
+                image->SetSprite(std::string(kPlaceholderFaceSprite));
+                continue;
+            }
+            // The host's own face, round like the frame it sits in.
+            image->SetSprite(picture);
+            image->SetColor(engine::Color::White());
+            image->SetCornerRadius(1000.0f);
         }
     }
 }

@@ -19,6 +19,8 @@
 
 namespace vc {
 
+class SnapshotService;
+
 class AudioManager;
 class DataManager;
 class PopUpUniversal;
@@ -46,6 +48,7 @@ public:
         DataManager& data;
         PopUpUniversal& popUps;
         AudioManager& audio;
+        SnapshotService* snapshots = nullptr;  // optional: without it the faces show a placeholder
     };
 
     ProfileController() { _panelType = UIPanelEnum::Profile; }
@@ -55,6 +58,7 @@ public:
         _dataManager = &refs.data;
         _popUpUniversal = &refs.popUps;
         _audioManager = &refs.audio;
+        _snapshotService = refs.snapshots;
     }
 
     // Builds the layout and reads the award ladder unless the scene set them; subscribes to the
@@ -119,10 +123,9 @@ private:
     void MoveSmallFace(float height, float scale);
     engine::Routine WaitForShot();
     void StartWaitForShot();
-    // TODO(feature): snapshots; until the snapshot service is wired no picture exists and the
-    // faces show kPlaceholderFaceSprite.
-    bool FaceSnapshotExists() const { return false; }
-    void TakeFaceSnapshot() {}
+    // The square picture of the host, when the snapshot service has one.
+    bool FaceSnapshotExists() const;
+    void TakeFaceSnapshot();
     void ApplyFaceSnapshot();
     // TODO(feature): analytics; records nothing until the analytics manager is wired.
     void LogYoutubeButtonClaimed(int /*index*/) {}
@@ -139,6 +142,7 @@ private:
     engine::RoutineHandle _shotRoutine;
     engine::TweenHandle _faceMove;
     engine::TweenHandle _faceScale;
+    SnapshotService* _snapshotService = nullptr;
     engine::TweenHandle _nameFlash;
     engine::TweenHandle _nameShake;
 };
