@@ -17,6 +17,7 @@
 namespace {
 
 const std::vector<std::string> kAccountSetup = {
+    "tap PrivacyPolicy/Card/Accept",
     "tap AccountSettings/StartPage/Start",
     "type AccountSettings/NamePage/Card/ChannelInput Cozy Corner",
     "tap AccountSettings/Navigation/Next",

@@ -41,6 +41,8 @@ const std::vector<std::string> kStartRecording = {
 };
 constexpr const char* kCollect = "tap VideoEndPanel/Card/CollectButton";
 constexpr const char* kTap = "tap MainScreen/TapArea/TapButton";
+constexpr const char* kCloseComments = "Comments/Card/Close";
+constexpr const char* kDeclineRating = "RateUs/Card/Decline";
 
 // A headless game on a fresh data folder with its account set up.
 class Session {
@@ -133,6 +135,7 @@ public:
             if (!DismissPopUps()) {
                 return false;
             }
+            CloseInterruptions();
             Advance(0.25);
         }
         if (!Run(line)) {
@@ -169,6 +172,18 @@ public:
             Advance(1.0);
         }
         return true;
+    }
+
+    // Viewers' comments and the rating request open over the screen between videos: the
+    // player closes them without an answer.
+    void CloseInterruptions() {
+        const auto state = nlohmann::json::parse(_driver->State());
+        for (const auto& button : state.value("Buttons", nlohmann::json::array())) {
+            const std::string path = button.get<std::string>();
+            if (path == kCloseComments || path == kDeclineRating) {
+                Run("tap " + path);
+            }
+        }
     }
 
 private:

@@ -12,6 +12,8 @@
 #              while a video records: the account is set up headless, then xdotool presses
 #              Record and the first topic and the process's CPU time is read from /proc over
 #              about 10 s
+#   no room   the same for a build that takes --models-root, pointed at an empty folder: the
+#              interface's own cost without the 3D room
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -50,11 +52,15 @@ build() {  # SOURCE BUILD_DIR
 }
 
 mkdir -p "$BUILDS"
-git -C "$ROOT" worktree remove --force "$BASE_SRC" 2>/dev/null || rm -rf "$BASE_SRC"
-git -C "$ROOT" worktree add --detach "$BASE_SRC" "$BASE_REV" >/dev/null 2>&1
+# A checkout of the base already in place is kept, so that its build is up to date.
+if [[ $(git -C "$BASE_SRC" rev-parse --short HEAD 2>/dev/null) != "$BASE_HASH" ]]; then
+    git -C "$ROOT" worktree remove --force "$BASE_SRC" 2>/dev/null || rm -rf "$BASE_SRC"
+    git -C "$ROOT" worktree add --detach "$BASE_SRC" "$BASE_REV" >/dev/null 2>&1
+fi
 echo "building base $BASE_HASH and the working tree..." >&2
 BASE_BUILD=$BUILDS/base-$BASE_HASH
-WORK_BUILD=$BUILDS/work-$(echo "$ROOT" | md5sum | cut -c1-8)
+# WORK_BUILD may name an existing Release build of the working tree (with VC_BUILD_BENCH=ON).
+WORK_BUILD=${WORK_BUILD:-$BUILDS/work-$(echo "$ROOT" | md5sum | cut -c1-8)}
 build "$BASE_SRC" "$BASE_BUILD"
 build "$ROOT" "$WORK_BUILD"
 
@@ -67,7 +73,9 @@ runs = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("run_type") == "i
 print("%.4f" % runs[0]["game_h_per_s"])'
 }
 
+# A build without the privacy notice refuses its first line and goes on.
 cat >"$WORK/account.txt" <<'EOF'
+tap PrivacyPolicy/Card/Accept
 tap AccountSettings/StartPage/Start
 type AccountSettings/NamePage/Card/ChannelInput Cozy Corner
 tap AccountSettings/Navigation/Next
@@ -87,14 +95,24 @@ cpu_ticks() {  # PID: user + system clock ticks
     awk '{print $14 + $15}' "/proc/$1/stat"
 }
 
-# CPU seconds per second of the recording screen, one run.
-recording_cpu() {  # BUILD_DIR
+mkdir -p "$WORK/no-models"
+takes_models_root() {  # BUILD_DIR
+    [[ $("$1/viewcount" --help 2>/dev/null) == *--models-root* ]]
+}
+
+# CPU seconds per second of the recording screen, one run; "noroom" draws no 3D room.
+recording_cpu() {  # BUILD_DIR [noroom]
     local data=$WORK/data-$RANDOM
+    local -a extra=()
+    if [[ ${2:-} == noroom ]]; then
+        takes_models_root "$1" || { echo "nan"; return; }
+        extra=(--models-root "$WORK/no-models")
+    fi
     rm -rf "$data"
     "$1/viewcount" --headless --script "$WORK/account.txt" --data-dir "$data" --seed 7 \
-        >/dev/null 2>&1
+        "${extra[@]}" >/dev/null 2>&1
     LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$1/viewcount" --data-dir "$data" \
-        --language en --width 540 --height 960 --seed 7 >/dev/null 2>&1 &
+        --language en --width 540 --height 960 --seed 7 "${extra[@]}" >/dev/null 2>&1 &
     local pid=$! window=""
     for _ in $(seq 50); do
         window=$(xdotool search --pid "$pid" 2>/dev/null | head -1 || true)
@@ -131,13 +149,15 @@ median() {
 print("%.4g" % statistics.median(v) if v else "nan")' "$@"
 }
 
-declare -a base_speed work_speed base_cpu work_cpu
+declare -a base_speed work_speed base_cpu work_cpu base_bare work_bare
 for round in $(seq "$ROUNDS"); do
     echo "round $round of $ROUNDS..." >&2
     base_speed+=("$(play_speed "$BASE_BUILD")")
     work_speed+=("$(play_speed "$WORK_BUILD")")
     base_cpu+=("$(recording_cpu "$BASE_BUILD")")
     work_cpu+=("$(recording_cpu "$WORK_BUILD")")
+    base_bare+=("$(recording_cpu "$BASE_BUILD" noroom)")
+    work_bare+=("$(recording_cpu "$WORK_BUILD" noroom)")
 done
 
 printf '%-34s %14s %14s\n' "median of $ROUNDS runs" "base $BASE_REV" "working tree"
@@ -145,5 +165,8 @@ printf '%-34s %14s %14s\n' "headless play, game hours / s" "$(median "${base_spe
     "$(median "${work_speed[@]}")"
 printf '%-34s %14s %14s\n' "recording screen, CPU s / s" "$(median "${base_cpu[@]}")" \
     "$(median "${work_cpu[@]}")"
+printf '%-34s %14s %14s\n' "recording screen, no room, CPU s/s" "$(median "${base_bare[@]}")" \
+    "$(median "${work_bare[@]}")"
 echo "runs: play base ${base_speed[*]} | work ${work_speed[*]}" >&2
 echo "runs: cpu  base ${base_cpu[*]} | work ${work_cpu[*]}" >&2
+echo "runs: bare base ${base_bare[*]} | work ${work_bare[*]}" >&2

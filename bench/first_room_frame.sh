@@ -8,6 +8,7 @@ DATA=$(mktemp -d)
 trap 'rm -rf "$DATA"' EXIT
 # A player who has set up the channel already.
 "$BUILD/viewcount" --headless --data-dir "$DATA" --language en >/dev/null <<'SCRIPT'
+tap PrivacyPolicy/Card/Accept
 tap AccountSettings/StartPage/Start
 type AccountSettings/NamePage/Card/ChannelInput Bench
 tap AccountSettings/Navigation/Next

@@ -31,6 +31,9 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_flag("--verbose", options.verbose, "Also write the log to the console");
     cli.add_flag("--analytics-log", options.analyticsLog,
                  "Write the analytics events to analytics.jsonl in the data folder");
+    cli.add_option("--models-root", options.modelsRoot,
+                   "Resolve 3D models under DIR instead of the content folder (an empty folder: "
+                   "no room is drawn)");
     cli.add_flag("--version", version, "Print the version and exit");
     try {
         cli.parse(argc, argv);

@@ -19,6 +19,7 @@ struct AppOptions {
     std::vector<std::string> links;  // NAME=URL, over content/links.json
     bool verbose = false;
     bool analyticsLog = false;  // analytics events as JSON lines in the data folder
+    std::string modelsRoot;     // where room and character models resolve; empty: content/
     int width = 540;
     int height = 960;
 };

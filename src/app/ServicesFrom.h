@@ -16,6 +16,7 @@ inline ServicesOptions ServicesFrom(const AppOptions& options, const std::string
     services.language = options.language;
     services.links = options.links;
     services.analyticsLog = options.analyticsLog;
+    services.modelsRoot = options.modelsRoot;
     return services;
 }
 
