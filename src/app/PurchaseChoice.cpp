@@ -66,6 +66,15 @@ std::vector<PurchaseOffer> PurchaseChoice::Offers(const GameScene& scene) {
         const auto shown = header->GetActiveTasks().first;
         goals.insert(shown.begin(), shown.end());
     }
+    // When every goal left counts purchases of any room, the cheapest item anywhere is the best
+    // buy; beside goals that name a room, those purchases go to the newest room.
+    const bool anyHelps =
+        !goals.empty() && std::all_of(goals.begin(), goals.end(), [](AchievementEventEnum goal) {
+            return goal == AchievementEventEnum::UpgradeRoomItemsTotal ||
+                   goal == AchievementEventEnum::UpgradeRoomTotal ||
+                   goal == AchievementEventEnum::SpendSoft || goal == AchievementEventEnum::Default;
+        });
+    goals.erase(AchievementEventEnum::Default);
     const RoomEnum newest = NewestRoom(scene);
     const std::set<RoomEnum> unfinished = RoomsWithClosedTopics(scene);
     for (const RoomEquipmentDataSO& list : equipment->RoomEquipmentDataSOs()) {
@@ -75,7 +84,7 @@ std::vector<PurchaseOffer> PurchaseChoice::Offers(const GameScene& scene) {
             continue;
         }
         const bool roomHelps =
-            room == newest || unfinished.contains(room) ||
+            anyHelps || room == newest || unfinished.contains(room) ||
             goals.contains(EnumExtention::GetComparison(room, AchievementEventEnum::Default));
         const auto& items = list.EquipmentDatas();
         for (std::size_t i = 0; i < items.size(); ++i) {

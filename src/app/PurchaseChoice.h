@@ -23,7 +23,8 @@ struct PurchaseOffer {
 
 // What a greedy player buys: the cheapest item that helps now. An item helps when it stands in
 // the newest room (that is where the next room's goals are), when a goal on the strip counts
-// upgrades of its room or of the item itself, or when its room still has a closed topic.
+// upgrades of its room or of the item itself, when its room still has a closed topic, or when
+// the only goals left count purchases of any room.
 class PurchaseChoice {
 public:
     // Every unlock or upgrade the open rooms offer now, each marked useful or not.

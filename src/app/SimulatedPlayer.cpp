@@ -131,8 +131,11 @@ bool SimulatedPlayer::Interrupted() {
         AnswerPopUp(open.back());
         return true;
     }
+    // A video that ended under an open sheet is collected once the sheet is put away.
     if (_videoEnd->IsCanvasEnable()) {
-        Tap(C::kCollect);
+        if (!Tap(C::kCollect)) {
+            CloseSheets();
+        }
         return true;
     }
     // The rating reward would distort the balance being measured: closed, as a hurried player
@@ -144,6 +147,15 @@ bool SimulatedPlayer::Interrupted() {
     if (_comments != nullptr && _comments->IsCanvasEnable()) {
         Tap(C::kCommentsClose);
         return true;
+    }
+    return false;
+}
+
+bool SimulatedPlayer::CloseSheets() {
+    for (std::string_view close : {C::kEquipmentClose, C::kTopicsClose, C::kLocationsClose}) {
+        if (Tap(close)) {
+            return true;
+        }
     }
     return false;
 }
@@ -179,9 +191,7 @@ bool SimulatedPlayer::RunErrand(double now) {
     if (--press.tries <= 0) {
         // The errand failed: put away whatever sheet it left open.
         _errand.clear();
-        for (std::string_view close : {C::kEquipmentClose, C::kTopicsClose, C::kLocationsClose}) {
-            Tap(close);
-        }
+        CloseSheets();
         return true;
     }
     ScrollToward(press);
@@ -378,7 +388,9 @@ void SimulatedPlayer::Act(double now) {
     if (Interrupted()) {
         return;
     }
-    const bool greedy = _options.strategy == SimulationStrategy::Greedy;
+    // A player following the first-run tutorial does what it shows; shopping and goals wait.
+    const bool tutorial = _tutorial != nullptr && _tutorial->IsRunning();
+    const bool greedy = _options.strategy == SimulationStrategy::Greedy && !tutorial;
     if (_video->IsVideoRecording()) {
         // Between taps a greedy player shops in the room it records in; the other rooms wait,
         // the locations stay shut while recording.
@@ -392,7 +404,7 @@ void SimulatedPlayer::Act(double now) {
         }
         return;
     }
-    if (RunErrand(now) || FollowTutorial(now)) {
+    if (FollowTutorial(now) || RunErrand(now)) {
         return;
     }
     if (greedy && now >= _nextGoalLook) {

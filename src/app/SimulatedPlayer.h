@@ -73,6 +73,8 @@ private:
     void StartVideo();
     void GoHome();
     bool ScrollToward(Press& press);
+    // Puts away an open equipment, topics or locations sheet; false when none was open.
+    bool CloseSheets();
 
     HeadlessDriver* _driver;
     SimulationOptions _options;
