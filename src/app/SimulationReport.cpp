@@ -99,8 +99,15 @@ public:
                 << "<text x='" << kLeft - 8 << "' y='" << Y(y) + 4
                 << "' text-anchor='end' class='tick'>" << Number(y) << "</text>";
         }
-        for (int i = 0; i <= 6; ++i) {
-            const double x = _maxX * i / 6.0;
+        // Round steps on the time axis, at most eight of them.
+        double step = std::pow(10.0, std::floor(std::log10(_maxX)) - 1.0);
+        for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0}) {
+            if (_maxX / (step * factor) <= 8.0) {
+                step *= factor;
+                break;
+            }
+        }
+        for (double x = 0.0; x <= _maxX * 1.0001; x += step) {
             svg << "<text x='" << X(x) << "' y='" << Bottom() + 18
                 << "' text-anchor='middle' class='tick'>" << Number(x) << "</text>";
         }
@@ -120,8 +127,10 @@ public:
             }
             svg << "<line x1='" << X(hours) << "' x2='" << X(hours) << "' y1='" << kTop << "' y2='"
                 << Bottom() << "' stroke='#B9A8C9' stroke-dasharray='5 4'/>"
-                << "<text x='" << X(hours) + 4 << "' y='" << kTop + 12 << "' class='marker'>"
-                << Escape(room) << "</text>";
+                << "<text x='" << (X(hours) > kWidth - 120 ? X(hours) - 4 : X(hours) + 4) << "' y='"
+                << kTop + 12 << "' class='marker'"
+                << (X(hours) > kWidth - 120 ? " text-anchor='end'" : "") << ">" << Escape(room)
+                << "</text>";
         }
         return svg.str();
     }
