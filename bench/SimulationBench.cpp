@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -39,6 +40,43 @@ void BM_SimulateOneHour(benchmark::State& state, vc::app::SimulationStrategy str
                                                    benchmark::Counter::kIsRate);
     std::filesystem::remove_all(dir);
 }
+
+// The greedy player from a new channel until every room and topic is open; "speedup" is game
+// time per wall second, "game_hours" the time it took the player.
+void BM_GreedyToTheEnd(benchmark::State& state) {
+    vc::engine::LogOptions log;
+    log.console = false;
+    vc::engine::Log::Configure(log);
+    std::error_code ec;
+    const std::filesystem::path memory = std::filesystem::is_directory("/dev/shm", ec)
+                                             ? std::filesystem::path("/dev/shm")
+                                             : std::filesystem::temp_directory_path();
+    const auto dir = memory / ("viewcount-bench-end-" + std::to_string(::getpid()));
+    vc::app::SimulationOptions options;
+    options.strategy = vc::app::SimulationStrategy::Greedy;
+    options.hours = 48.0;
+    options.stopAtEnd = true;
+    options.dataDir = dir.string();
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+        const vc::app::SimulationResult result = vc::app::RunSimulation(options);
+        if (!result.problem.empty() || result.completedAt < 0.0) {
+            state.SkipWithError("the greedy player did not reach the end");
+            break;
+        }
+        gameSeconds += result.gameSeconds;
+    }
+    state.counters["speedup"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_hours"] = benchmark::Counter(
+        gameSeconds / 3600.0 /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
+    std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_GreedyToTheEnd)->Unit(benchmark::kSecond)->Iterations(1);
 
 BENCHMARK_CAPTURE(BM_SimulateOneHour, video_only, vc::app::SimulationStrategy::VideoOnly)
     ->Unit(benchmark::kMillisecond)

@@ -55,6 +55,8 @@ int RunSimulateCommand(int argc, char** argv) {
     cli.add_option("--frame", options.frameSeconds,
                    "Game seconds per frame, 0.02 to 0.5 (default 0.2)")
         ->check(CLI::Range(0.02, 0.5));
+    cli.add_flag("--stop-at-end", options.stopAtEnd,
+                 "Stop once every room and topic of the chain is open");
     cli.add_flag("--quiet", quiet, "No progress on the terminal");
     int exitCode = 0;
     if (!ParseTool(cli, argc, argv, exitCode)) {
@@ -89,7 +91,13 @@ int RunSimulateCommand(int argc, char** argv) {
                          SimulationReport::Duration(total).c_str(), 100.0 * done / total);
         }
     };
-    const SimulationResult result = RunSimulation(options, progress);
+    auto roomOpened = [&](const std::string& room, double at) {
+        if (!quiet) {
+            std::fprintf(stderr, "%s opened after %s\n", room.c_str(),
+                         SimulationReport::Duration(at).c_str());
+        }
+    };
+    const SimulationResult result = RunSimulation(options, progress, roomOpened);
     std::filesystem::copy(options.dataDir, saveDir, std::filesystem::copy_options::recursive, ec);
     std::filesystem::remove_all(options.dataDir, ec);
     if (!result.problem.empty()) {
@@ -106,11 +114,17 @@ int RunSimulateCommand(int argc, char** argv) {
                 SimulationReport::Duration(result.gameSeconds).c_str(), strategy.c_str(),
                 result.wallSeconds, result.gameSeconds / std::max(result.wallSeconds, 1e-9),
                 result.frames);
-    if (options.strategy == SimulationStrategy::Greedy && !result.purchasesListed) {
-        std::printf("The game listed nothing to buy: the greedy player only recorded videos.\n");
-    }
+    std::printf("%zu purchases, %d goals collected, %d channel awards; tutorial done after %s\n",
+                result.purchases.size(), result.goalsCollected, result.awardsTaken,
+                result.tutorialDoneAt < 0.0
+                    ? "never"
+                    : SimulationReport::Duration(result.tutorialDoneAt).c_str());
     PrintRooms(result);
-    std::printf("Wrote %s/timeline.csv and %s/report.html\n", out.c_str(), out.c_str());
+    if (result.completedAt >= 0.0) {
+        std::printf("Every room and topic open after %s\n",
+                    SimulationReport::Duration(result.completedAt).c_str());
+    }
+    std::printf("Wrote %s/timeline.csv, purchases.csv and report.html\n", out.c_str());
     return 0;
 }
 

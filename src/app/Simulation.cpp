@@ -8,11 +8,13 @@
 #include "game/GameScene.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
+#include "game/Tasks/Managers/RoomTaskManager.h"
 
 namespace vc::app {
 namespace {
 
-SimulationSample Sample(double now, const DataManager& data, const IdleManager& idle) {
+SimulationSample Sample(double now, const DataManager& data, const IdleManager& idle,
+                        int purchases) {
     SimulationSample sample;
     sample.gameSeconds = now;
     sample.soft = data.SoftCurrency();
@@ -20,6 +22,7 @@ SimulationSample Sample(double now, const DataManager& data, const IdleManager& 
     sample.subscribers = data.SubscribersCurrency();
     sample.incomePerTick = idle.TotalAccural();
     sample.videos = data.TotalRecordedVideos();
+    sample.purchases = purchases;
     for (const auto& [room, record] : data.RoomDatas()) {
         sample.roomLevels[EnumName(room)] = record.RoomLevel;
     }
@@ -55,7 +58,8 @@ const char* StrategyName(SimulationStrategy strategy) {
 }
 
 SimulationResult RunSimulation(const SimulationOptions& options,
-                               const std::function<void(double)>& progress) {
+                               const std::function<void(double)>& progress,
+                               const std::function<void(const std::string&, double)>& roomOpened) {
     using Steady = std::chrono::steady_clock;
     const auto wallStart = Steady::now();
     SimulationResult result;
@@ -73,8 +77,9 @@ SimulationResult RunSimulation(const SimulationOptions& options,
     }
     auto* data = driver.Scene().Get<DataManager>();
     auto* idle = driver.Scene().Get<IdleManager>();
-    if (data == nullptr || idle == nullptr) {
-        result.problem = "the scene has no player state or idle income";
+    auto* tasks = driver.Scene().Get<RoomTaskManager>();
+    if (data == nullptr || idle == nullptr || tasks == nullptr) {
+        result.problem = "the scene has no player state, idle income or room tasks";
         return result;
     }
 
@@ -83,13 +88,17 @@ SimulationResult RunSimulation(const SimulationOptions& options,
     double now = 0.0;
     double nextSample = 0.0;
     double nextProgress = 0.0;
-    double lastSoft = data->SoftCurrency();
+    std::size_t roomsSeen = 0;
     for (const auto& [room, record] : data->RoomDatas()) {
         result.roomOpenedAt.emplace(EnumName(room), 0.0);
     }
+    // Samples every frame would cost more than the game itself; the chain's end is looked at
+    // once a game second.
+    double nextEndCheck = 0.0;
     while (now < total) {
         if (now >= nextSample) {
-            result.samples.push_back(Sample(now, *data, *idle));
+            result.samples.push_back(
+                Sample(now, *data, *idle, static_cast<int>(player.Purchases().size())));
             nextSample += options.sampleSeconds;
         }
         if (progress && now >= nextProgress) {
@@ -100,18 +109,31 @@ SimulationResult RunSimulation(const SimulationOptions& options,
         driver.Scene().Step(static_cast<float>(frame));
         ++result.frames;
         now += frame;
-        for (const auto& [room, record] : data->RoomDatas()) {
-            result.roomOpenedAt.try_emplace(EnumName(room), now);
+        if (data->RoomDatas().size() != roomsSeen) {
+            roomsSeen = data->RoomDatas().size();
+            for (const auto& [room, record] : data->RoomDatas()) {
+                if (result.roomOpenedAt.try_emplace(EnumName(room), now).second && roomOpened) {
+                    roomOpened(EnumName(room), now);
+                }
+            }
         }
-        // Soft currency only goes down when something is bought.
-        if (data->SoftCurrency() + 1e-9 < lastSoft) {
-            result.purchasesAt.push_back(now);
+        if (now >= nextEndCheck) {
+            nextEndCheck = now + 1.0;
+            if (result.completedAt < 0.0 && tasks->IsGameCompleted()) {
+                result.completedAt = now;
+                if (options.stopAtEnd) {
+                    break;
+                }
+            }
         }
-        lastSoft = data->SoftCurrency();
     }
-    result.samples.push_back(Sample(now, *data, *idle));
+    result.purchases = player.Purchases();
+    result.samples.push_back(Sample(now, *data, *idle, static_cast<int>(result.purchases.size())));
     result.gameSeconds = now;
-    result.purchasesListed = player.PurchasesListed();
+    result.tutorialDoneAt = player.TutorialDoneAt();
+    result.tutorialStepsForced = player.TutorialStepsForced();
+    result.goalsCollected = player.GoalsCollected();
+    result.awardsTaken = player.AwardsTaken();
     result.wallSeconds = std::chrono::duration<double>(Steady::now() - wallStart).count();
     if (progress) {
         progress(now);

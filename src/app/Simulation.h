@@ -11,7 +11,7 @@ namespace vc::app {
 
 // How the scripted player plays.
 enum class SimulationStrategy {
-    Greedy,     // records videos and buys the cheapest item it can afford whenever it can
+    Greedy,     // records videos, buys the cheapest useful item, collects goals, moves room to room
     VideoOnly,  // records videos back to back, tapping to speed them up
     Idle,       // sets the channel up, then never touches the game
 };
@@ -25,6 +25,16 @@ struct SimulationOptions {
     double sampleSeconds = 60.0;  // game time between timeline rows
     float frameSeconds = 0.2f;    // one game frame; the fixed steps stay 0.02 s
     double tapsPerSecond = 3.0;   // while recording
+    bool stopAtEnd = false;       // stop once every room and topic of the chain is open
+};
+
+// One unlock or upgrade the scripted player paid for.
+struct SimulatedPurchase {
+    double gameSeconds = 0.0;
+    std::string room;
+    std::string item;
+    std::string kind;  // "unlock" or "upgrade"
+    double price = 0.0;
 };
 
 // One row of the timeline.
@@ -36,26 +46,33 @@ struct SimulationSample {
     double incomePerTick = 0.0;
     int roomsOpen = 0;
     int videos = 0;
+    int purchases = 0;
     std::map<std::string, float> roomLevels;
 };
 
 struct SimulationResult {
     std::vector<SimulationSample> samples;
     std::map<std::string, double> roomOpenedAt;  // game seconds
-    std::vector<double> purchasesAt;             // game seconds
+    std::vector<SimulatedPurchase> purchases;
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     long long frames = 0;
-    bool purchasesListed = false;  // the game's state listed items to buy at least once
-    std::string problem;           // empty when the run went through
+    double completedAt = -1.0;     // game seconds when the whole chain was open; negative: never
+    double tutorialDoneAt = -1.0;  // game seconds when the first-run tutorial ended
+    int tutorialStepsForced = 0;   // tutorial steps pressed for the player after a long wait
+    int goalsCollected = 0;
+    int awardsTaken = 0;
+    std::string problem;  // empty when the run went through
 };
 
 std::optional<SimulationStrategy> ParseStrategy(const std::string& name);
 const char* StrategyName(SimulationStrategy strategy);
 
 // Runs the real game (the headless driver's scene on a manual clock) for `hours` of game time
-// as fast as it goes. `progress` is called now and then with the game seconds done.
-SimulationResult RunSimulation(const SimulationOptions& options,
-                               const std::function<void(double)>& progress = {});
+// as fast as it goes. `progress` is called now and then with the game seconds done, and
+// `roomOpened` as each room opens.
+SimulationResult RunSimulation(
+    const SimulationOptions& options, const std::function<void(double)>& progress = {},
+    const std::function<void(const std::string&, double)>& roomOpened = {});
 
 }  // namespace vc::app

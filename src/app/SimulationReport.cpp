@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -62,37 +63,82 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
+// Room openings drawn across a time chart: where the economy's steps are.
+using Markers = std::vector<std::pair<double, std::string>>;  // hours, room
+
 class Chart {
 public:
-    Chart(double maxX, double maxY) : _maxX(std::max(maxX, 1e-9)), _maxY(std::max(maxY, 1e-9)) {}
+    // A logarithmic chart spans whole powers of ten around its positive values.
+    Chart(double maxX, double minY, double maxY, bool log, double height = kHeight)
+        : _maxX(std::max(maxX, 1e-9)), _log(log), _height(height) {
+        if (_log) {
+            _minY = std::floor(std::log10(std::max(minY, 1e-3)));
+            _maxY = std::max(std::ceil(std::log10(std::max(maxY, 1e-3))), _minY + 1.0);
+        } else {
+            _minY = 0.0;
+            _maxY = NiceCeiling(std::max(maxY, 1e-9));
+        }
+    }
 
     double X(double x) const { return kLeft + x / _maxX * (kWidth - kLeft - kRight); }
-    double Y(double y) const { return kHeight - kBottom - y / _maxY * (kHeight - kTop - kBottom); }
+    double Y(double y) const {
+        const double v = _log ? std::log10(std::max(y, std::pow(10.0, _minY))) : y;
+        return _height - kBottom - (v - _minY) / (_maxY - _minY) * (_height - kTop - kBottom);
+    }
+    double Bottom() const { return _height - kBottom; }
 
-    std::string Axes(const std::string& xLabel) const {
+    std::string Axes(const std::string& xLabel, const std::string& yLabel) const {
         std::ostringstream svg;
-        svg << "<rect x='0' y='0' width='" << kWidth << "' height='" << kHeight
+        svg << "<rect x='0' y='0' width='" << kWidth << "' height='" << _height
             << "' fill='#FFFFFF' rx='16'/>";
-        for (int i = 0; i <= 4; ++i) {
-            const double y = _maxY * i / 4.0;
+        const int rows = _log ? static_cast<int>(_maxY - _minY) : 4;
+        for (int i = 0; i <= rows; ++i) {
+            const double y = _log ? std::pow(10.0, _minY + i) : _maxY * i / rows;
             svg << "<line x1='" << kLeft << "' x2='" << kWidth - kRight << "' y1='" << Y(y)
                 << "' y2='" << Y(y) << "' stroke='#EBDDF0'/>"
                 << "<text x='" << kLeft - 8 << "' y='" << Y(y) + 4
                 << "' text-anchor='end' class='tick'>" << Number(y) << "</text>";
         }
-        for (int i = 0; i <= 6; ++i) {
-            const double x = _maxX * i / 6.0;
-            svg << "<text x='" << X(x) << "' y='" << kHeight - kBottom + 18
+        // Round steps on the time axis, at most eight of them.
+        double step = std::pow(10.0, std::floor(std::log10(_maxX)) - 1.0);
+        for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0}) {
+            if (_maxX / (step * factor) <= 8.0) {
+                step *= factor;
+                break;
+            }
+        }
+        for (double x = 0.0; x <= _maxX * 1.0001; x += step) {
+            svg << "<text x='" << X(x) << "' y='" << Bottom() + 18
                 << "' text-anchor='middle' class='tick'>" << Number(x) << "</text>";
         }
-        svg << "<text x='" << (kWidth + kLeft) / 2 << "' y='" << kHeight - 6
-            << "' text-anchor='middle' class='axis'>" << Escape(xLabel) << "</text>";
+        svg << "<text x='" << (kWidth + kLeft) / 2 << "' y='" << _height - 6
+            << "' text-anchor='middle' class='axis'>" << Escape(xLabel) << "</text>"
+            << "<text x='14' y='" << (_height - kBottom + kTop) / 2
+            << "' text-anchor='middle' class='axis' transform='rotate(-90 14 "
+            << (_height - kBottom + kTop) / 2 << ")'>" << Escape(yLabel) << "</text>";
+        return svg.str();
+    }
+
+    std::string RoomMarkers(const Markers& rooms) const {
+        std::ostringstream svg;
+        for (const auto& [hours, room] : rooms) {
+            if (hours <= 0.0) {
+                continue;
+            }
+            svg << "<line x1='" << X(hours) << "' x2='" << X(hours) << "' y1='" << kTop << "' y2='"
+                << Bottom() << "' stroke='#B9A8C9' stroke-dasharray='5 4'/>"
+                << "<text x='" << (X(hours) > kWidth - 120 ? X(hours) - 4 : X(hours) + 4) << "' y='"
+                << kTop + 12 << "' class='marker'"
+                << (X(hours) > kWidth - 120 ? " text-anchor='end'" : "") << ">" << Escape(room)
+                << "</text>";
+        }
         return svg.str();
     }
 
     std::string Line(const Series& series, const char* color) const {
         std::ostringstream svg;
-        svg << "<polyline fill='none' stroke='" << color << "' stroke-width='2.5' points='";
+        svg << "<polyline fill='none' stroke='" << color
+            << "' stroke-width='2.5' stroke-linejoin='round' points='";
         for (const auto& [x, y] : series.points) {
             svg << X(x) << ',' << Y(y) << ' ';
         }
@@ -100,26 +146,46 @@ public:
         return svg.str();
     }
 
+    std::string Dots(const Series& series, const char* color) const {
+        std::ostringstream svg;
+        for (const auto& [x, y] : series.points) {
+            svg << "<circle cx='" << X(x) << "' cy='" << Y(y) << "' r='2.5' fill='" << color
+                << "' fill-opacity='0.7'/>";
+        }
+        return svg.str();
+    }
+
 private:
+    // 1, 2 or 5 times a power of ten, at or above the value.
+    static double NiceCeiling(double value) {
+        const double power = std::pow(10.0, std::floor(std::log10(value)));
+        for (double step : {1.0, 2.0, 5.0, 10.0}) {
+            if (value <= step * power) {
+                return step * power;
+            }
+        }
+        return 10.0 * power;
+    }
+
     double _maxX;
-    double _maxY;
+    double _minY = 0.0;
+    double _maxY = 1.0;
+    bool _log;
+    double _height;
 };
 
-std::string LineChart(const std::string& title, const std::vector<Series>& series, double hours) {
-    double maxY = 0.0;
-    for (const Series& s : series) {
-        for (const auto& point : s.points) {
-            maxY = std::max(maxY, point.second);
-        }
+Markers RoomMarkersOf(const SimulationResult& result) {
+    Markers rooms;
+    for (const auto& [room, at] : result.roomOpenedAt) {
+        rooms.emplace_back(at / 3600.0, room);
     }
-    Chart chart(hours, maxY * 1.05);
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
+}
+
+std::string Legend(const std::vector<Series>& series) {
     std::ostringstream html;
-    html << "<h2>" << Escape(title) << "</h2><svg viewBox='0 0 " << kWidth << ' ' << kHeight
-         << "' width='" << kWidth << "'>" << chart.Axes("game time (hours)");
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        html << chart.Line(series[i], kColors[i % std::size(kColors)]);
-    }
-    html << "</svg><p class='legend'>";
+    html << "<p class='legend'>";
     for (std::size_t i = 0; i < series.size(); ++i) {
         html << "<span style='color:" << kColors[i % std::size(kColors)] << "'>&#9632;</span> "
              << Escape(series[i].name) << " &nbsp; ";
@@ -128,29 +194,56 @@ std::string LineChart(const std::string& title, const std::vector<Series>& serie
     return html.str();
 }
 
-std::string RoomsChart(const SimulationResult& result, double hours) {
-    std::vector<std::pair<double, std::string>> rooms;
-    for (const auto& [room, at] : result.roomOpenedAt) {
-        rooms.emplace_back(at / 3600.0, room);
+// Amounts that grow by powers of ten read best on a logarithmic scale.
+std::string LineChart(const std::string& title, const std::string& yLabel,
+                      const std::vector<Series>& series, double hours, const Markers& rooms,
+                      bool log) {
+    double minY = std::numeric_limits<double>::max();
+    double maxY = 0.0;
+    for (const Series& s : series) {
+        for (const auto& point : s.points) {
+            maxY = std::max(maxY, point.second);
+            if (point.second > 0.0) {
+                minY = std::min(minY, point.second);
+            }
+        }
     }
-    std::sort(rooms.begin(), rooms.end());
+    const Chart chart(hours, minY == std::numeric_limits<double>::max() ? 1.0 : minY, maxY, log);
+    std::ostringstream html;
+    html << "<h2>" << Escape(title) << "</h2><svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 "
+         << kWidth << ' ' << kHeight << "' width='" << kWidth << "' height='" << kHeight << "'>"
+         << chart.Axes("game time (hours)", yLabel) << chart.RoomMarkers(rooms);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        html << chart.Line(series[i], kColors[i % std::size(kColors)]);
+    }
+    html << "</svg>" << Legend(series);
+    return html.str();
+}
+
+std::string RoomsChart(const SimulationResult& result, double hours) {
+    const Markers rooms = RoomMarkersOf(result);
     const double rowHeight = 34.0;
     const double height = kTop + kBottom + rowHeight * std::max<std::size_t>(rooms.size(), 1);
-    Chart chart(hours, 1.0);
+    const Chart chart(hours, 0.0, 1.0, false, height);
     std::ostringstream html;
-    html << "<h2>When each room opened</h2><svg viewBox='0 0 " << kWidth << ' ' << height
-         << "' width='" << kWidth << "'><rect x='0' y='0' width='" << kWidth << "' height='"
-         << height << "' fill='#FFFFFF' rx='16'/>";
+    html << "<h2>When each room opened</h2><svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 "
+         << kWidth << ' ' << height << "' width='" << kWidth << "' height='" << height
+         << "'><rect x='0' y='0' width='" << kWidth << "' height='" << height
+         << "' fill='#FFFFFF' rx='16'/>";
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         const double y = kTop + rowHeight * (static_cast<double>(i) + 0.5);
         const double x = chart.X(rooms[i].first);
+        // Labels of the late rooms go left of their dot, so they stay inside the chart.
+        const bool left = x > kWidth * 0.7;
         html << "<line x1='" << kLeft << "' x2='" << x << "' y1='" << y << "' y2='" << y
              << "' stroke='#EBDDF0' stroke-width='6' stroke-linecap='round'/>"
              << "<circle cx='" << x << "' cy='" << y << "' r='8' fill='"
              << kColors[i % std::size(kColors)] << "'/>"
-             << "<text x='" << x + 14 << "' y='" << y + 5 << "' class='label'>"
-             << Escape(rooms[i].second) << " &#183; "
-             << SimulationReport::Duration(rooms[i].first * 3600.0) << "</text>";
+             << "<text x='" << (left ? x - 14 : x + 14) << "' y='" << y + 5 << "' class='label'"
+             << (left ? " text-anchor='end'" : "") << ">" << Escape(rooms[i].second) << " &#183; "
+             << (rooms[i].first <= 0.0 ? std::string("from the start")
+                                       : SimulationReport::Duration(rooms[i].first * 3600.0))
+             << "</text>";
     }
     html << "<text x='" << (kWidth + kLeft) / 2 << "' y='" << height - 8
          << "' text-anchor='middle' class='axis'>game time (0 to " << Number(hours)
@@ -158,32 +251,33 @@ std::string RoomsChart(const SimulationResult& result, double hours) {
     return html.str();
 }
 
-std::string PurchasesChart(const SimulationResult& result) {
+std::string PurchasesChart(const SimulationResult& result, double hours) {
     std::ostringstream html;
     html << "<h2>Time between purchases</h2>";
-    if (result.purchasesAt.size() < 2) {
+    if (result.purchases.size() < 2) {
         html << "<p class='note'>"
-             << (result.purchasesAt.empty() ? "No purchases in this run."
-                                            : "Only one purchase in this run.")
+             << (result.purchases.empty() ? "No purchases in this run."
+                                          : "Only one purchase in this run.")
              << "</p>";
         return html.str();
     }
-    std::vector<double> gaps;
-    for (std::size_t i = 1; i < result.purchasesAt.size(); ++i) {
-        gaps.push_back((result.purchasesAt[i] - result.purchasesAt[i - 1]) / 60.0);
+    // Each purchase at its moment, as high as the wait since the one before.
+    Series gaps{"minutes since the purchase before", {}};
+    for (std::size_t i = 1; i < result.purchases.size(); ++i) {
+        const double at = result.purchases[i].gameSeconds;
+        gaps.points.emplace_back(at / 3600.0,
+                                 std::max((at - result.purchases[i - 1].gameSeconds) / 60.0, 0.01));
     }
-    const double maxGap = *std::max_element(gaps.begin(), gaps.end());
-    Chart chart(static_cast<double>(gaps.size()), maxGap * 1.05);
-    const double barWidth = (kWidth - kLeft - kRight) / static_cast<double>(gaps.size());
-    html << "<svg viewBox='0 0 " << kWidth << ' ' << kHeight << "' width='" << kWidth << "'>"
-         << chart.Axes("purchase number (minutes since the one before)");
-    for (std::size_t i = 0; i < gaps.size(); ++i) {
-        const double x = chart.X(static_cast<double>(i));
-        html << "<rect x='" << x + barWidth * 0.1 << "' y='" << chart.Y(gaps[i]) << "' width='"
-             << std::max(barWidth * 0.8, 1.0) << "' height='" << chart.Y(0) - chart.Y(gaps[i])
-             << "' fill='#7B5CFF' rx='3'/>";
+    double maxGap = 0.0;
+    for (const auto& point : gaps.points) {
+        maxGap = std::max(maxGap, point.second);
     }
-    html << "</svg>";
+    const Chart chart(hours, 0.01, maxGap, true);
+    html << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " << kWidth << ' ' << kHeight
+         << "' width='" << kWidth << "' height='" << kHeight << "'>"
+         << chart.Axes("game time (hours)", "minutes since the one before")
+         << chart.RoomMarkers(RoomMarkersOf(result)) << chart.Dots(gaps, "#7B5CFF") << "</svg>"
+         << "<p class='legend'>One dot per purchase; several bought at once sit at the bottom.</p>";
     return html.str();
 }
 
@@ -211,14 +305,14 @@ std::string SimulationReport::Csv(const SimulationResult& result) {
     }
     std::ostringstream csv;
     csv.precision(10);
-    csv << "game_seconds,soft,hard,subscribers,income_per_tick,rooms_open,videos";
+    csv << "game_seconds,soft,hard,subscribers,income_per_tick,rooms_open,videos,purchases";
     for (const std::string& room : rooms) {
         csv << ",level_" << room;
     }
     csv << '\n';
     for (const SimulationSample& s : result.samples) {
         csv << s.gameSeconds << ',' << s.soft << ',' << s.hard << ',' << s.subscribers << ','
-            << s.incomePerTick << ',' << s.roomsOpen << ',' << s.videos;
+            << s.incomePerTick << ',' << s.roomsOpen << ',' << s.videos << ',' << s.purchases;
         for (const std::string& room : rooms) {
             auto it = s.roomLevels.find(room);
             csv << ',';
@@ -230,6 +324,29 @@ std::string SimulationReport::Csv(const SimulationResult& result) {
     }
     return csv.str();
 }
+
+std::string SimulationReport::PurchasesCsv(const SimulationResult& result) {
+    std::ostringstream csv;
+    csv.precision(10);
+    csv << "game_seconds,room,item,kind,price\n";
+    for (const SimulatedPurchase& p : result.purchases) {
+        csv << p.gameSeconds << ',' << p.room << ',' << p.item << ',' << p.kind << ',' << p.price
+            << '\n';
+    }
+    return csv.str();
+}
+
+namespace {
+
+std::string Row(const std::string& name, const std::string& value) {
+    return "<tr><td>" + Escape(name) + "</td><td><b>" + value + "</b></td></tr>";
+}
+
+std::string Moment(double seconds) {
+    return seconds < 0.0 ? std::string("not reached") : SimulationReport::Duration(seconds);
+}
+
+}  // namespace
 
 std::string SimulationReport::Html(const SimulationOptions& options,
                                    const SimulationResult& result) {
@@ -247,6 +364,7 @@ std::string SimulationReport::Html(const SimulationOptions& options,
     }
     const SimulationSample last =
         result.samples.empty() ? SimulationSample{} : result.samples.back();
+    const Markers rooms = RoomMarkersOf(result);
     std::ostringstream html;
     html << "<!DOCTYPE html><html><head><meta charset='utf-8'><title>Viewcount simulation: "
          << StrategyName(options.strategy) << "</title><style>"
@@ -254,27 +372,43 @@ std::string SimulationReport::Html(const SimulationOptions& options,
             "max-width:900px;margin:24px auto;padding:0 16px}"
          << "h1{margin-bottom:4px}h2{margin:28px 0 8px;font-size:20px}"
          << ".tick{font-size:12px;fill:#8C7E9E}.axis{font-size:13px;fill:#8C7E9E}"
+         << ".marker{font-size:11px;fill:#8C7E9E}"
          << ".label{font-size:14px;fill:#35264A}.legend,.note{color:#8C7E9E}"
          << "table{border-collapse:collapse}td{padding:2px 14px 2px 0}"
          << "</style></head><body>"
-         << "<h1>Simulation: " << StrategyName(options.strategy) << ", " << Number(options.hours)
-         << " h</h1>"
-         << "<table><tr><td>videos recorded</td><td><b>" << last.videos << "</b></td></tr>"
-         << "<tr><td>soft currency at the end</td><td><b>" << Number(last.soft) << "</b></td></tr>"
-         << "<tr><td>subscribers</td><td><b>" << Number(last.subscribers) << "</b></td></tr>"
-         << "<tr><td>income per tick</td><td><b>" << Number(last.incomePerTick)
-         << "</b></td></tr><tr><td>rooms open</td><td><b>" << last.roomsOpen
-         << "</b></td></tr><tr><td>purchases</td><td><b>" << result.purchasesAt.size()
-         << "</b></td></tr><tr><td>simulated in</td><td><b>" << Number(result.wallSeconds)
-         << " s</b> (" << Number(result.gameSeconds / std::max(result.wallSeconds, 1e-9))
-         << "&#215; real time)</td></tr></table>";
-    if (options.strategy == SimulationStrategy::Greedy && !result.purchasesListed) {
-        html << "<p class='note'>The game's state listed nothing to buy, so the greedy player "
-                "only recorded videos.</p>";
+         << "<h1>Simulation: " << StrategyName(options.strategy) << ", "
+         << Duration(result.gameSeconds) << " of play</h1><table>"
+         << Row("videos recorded", std::to_string(last.videos))
+         << Row("purchases", std::to_string(result.purchases.size()))
+         << Row("goals collected", std::to_string(result.goalsCollected))
+         << Row("channel awards taken", std::to_string(result.awardsTaken))
+         << Row("soft currency at the end", Number(last.soft))
+         << Row("subscribers", Number(last.subscribers))
+         << Row("income per tick", Number(last.incomePerTick))
+         << Row("rooms open", std::to_string(last.roomsOpen));
+    for (const auto& [at, room] : rooms) {
+        if (at > 0.0) {
+            html << Row(room + " opened after", Duration(at * 3600.0));
+        }
     }
-    html << LineChart("Income per tick", {income}, hours)
-         << LineChart("Balances", {soft, subscribers, hard}, hours) << RoomsChart(result, hours)
-         << PurchasesChart(result) << "</body></html>\n";
+    html << Row("first-run tutorial done after",
+                Moment(result.tutorialDoneAt) +
+                    (result.tutorialStepsForced > 0
+                         ? " (" + std::to_string(result.tutorialStepsForced) +
+                               " steps pressed for the player)"
+                         : std::string()))
+         << Row("every room and topic open after", Moment(result.completedAt))
+         << Row("simulated in",
+                Number(result.wallSeconds) + " s</b> (" +
+                    Number(result.gameSeconds / std::max(result.wallSeconds, 1e-9)) +
+                    "&#215; real time)<b>")
+         << "</table>";
+    html << LineChart("Income per tick", "soft currency per tick (log)", {income}, hours, rooms,
+                      true)
+         << LineChart("Soft currency and subscribers", "amount (log)", {soft, subscribers}, hours,
+                      rooms, true)
+         << LineChart("Hard currency", "gems", {hard}, hours, rooms, false)
+         << RoomsChart(result, hours) << PurchasesChart(result, hours) << "</body></html>\n";
     return html.str();
 }
 
@@ -284,6 +418,7 @@ bool SimulationReport::Write(const std::string& dir, const SimulationOptions& op
     std::filesystem::create_directories(dir, ec);
     const std::pair<const char*, std::string> files[] = {
         {"timeline.csv", Csv(result)},
+        {"purchases.csv", PurchasesCsv(result)},
         {"report.html", Html(options, result)},
     };
     for (const auto& [name, text] : files) {

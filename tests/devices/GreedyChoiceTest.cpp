@@ -1,43 +1,41 @@
 #include <gtest/gtest.h>
 
-#include "app/SimulatedPlayer.h"
+#include <vector>
+
+#include "app/PurchaseChoice.h"
 
 namespace vc::test {
 
-// The greedy player reads what to buy from the driver's state, wherever the state lists it.
-TEST(GreedyChoice, TheCheapestAffordableSoftPriceWins) {
+using app::PurchaseChoice;
+using app::PurchaseOffer;
+
+// The greedy player buys the cheapest item that helps and that it can pay for.
+TEST(GreedyChoice, TheCheapestUsefulAffordableItemWins) {
+    const PurchaseOffer shelf{RoomEnum::LivingRoom, EquipmentEnum::Room_1_Item_2, true, 30, true};
+    const PurchaseOffer tv{RoomEnum::LivingRoom, EquipmentEnum::Room_1_Item_3, false, 50, true};
+    const PurchaseOffer oldVase{RoomEnum::LivingRoom, EquipmentEnum::Room_1_Item_4, true, 5, false};
+    const PurchaseOffer bench{RoomEnum::SportRoom, EquipmentEnum::Room_2_Item_1, false, 80, true};
     struct Case {
         const char* name;
-        const char* state;
+        std::vector<PurchaseOffer> offers;
         double soft;
-        const char* expected;
-        bool listed;
+        EquipmentEnum expected;
     };
     const Case cases[] = {
-        {"nothing listed", R"({"SoftCurrency": 90, "Buttons": ["A"]})", 90, "", false},
-        {"cheapest of several",
-         R"({"Purchases": [{"path": "Eq/A", "price": 80}, {"path": "Eq/B", "price": 30},
-                           {"path": "Eq/C", "price": 50}]})",
-         100, "Eq/B", true},
-        {"too dear", R"({"Purchases": [{"path": "Eq/A", "price": 80}]})", 79, "", true},
-        {"hard currency ignored",
-         R"({"Items": [{"path": "Eq/Gem", "price": 1, "currency": "Hard"},
-                       {"path": "Eq/Coin", "price": 10, "currency": "Soft"}]})",
-         50, "Eq/Coin", true},
-        {"nested lists",
-         R"({"Rooms": [{"room": "LivingRoom", "items": [{"path": "R/1", "price": 5}]}]})", 5, "R/1",
-         true},
-        {"malformed entries skipped",
-         R"({"Purchases": [{"path": 3, "price": 1}, {"path": "Eq/A", "price": "cheap"},
-                           {"path": "Eq/B", "price": 2}]})",
-         9, "Eq/B", true},
-        {"not json", "garbage", 100, "", false},
+        {"nothing offered", {}, 100, EquipmentEnum::None},
+        {"cheapest of several", {bench, tv, shelf}, 100, EquipmentEnum::Room_1_Item_2},
+        {"too dear", {bench}, 79, EquipmentEnum::None},
+        {"exactly affordable", {bench}, 80, EquipmentEnum::Room_2_Item_1},
+        {"a cheaper item that does not help is passed over",
+         {oldVase, tv},
+         100,
+         EquipmentEnum::Room_1_Item_3},
+        {"only unhelpful items", {oldVase}, 100, EquipmentEnum::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool listed = !c.listed;
-        EXPECT_EQ(app::SimulatedPlayer::CheapestAffordable(c.state, c.soft, listed), c.expected);
-        EXPECT_EQ(listed, c.listed);
+        const PurchaseOffer* best = PurchaseChoice::CheapestUseful(c.offers, c.soft);
+        EXPECT_EQ(best != nullptr ? best->item : EquipmentEnum::None, c.expected);
     }
 }
 

@@ -82,6 +82,8 @@ TEST(ToolCommands, NonsenseGetsAClearMessageAndExitCodeTwo) {
         {"simulate", "--strategy", "idle", "--hours", "1"},
         {"simulate", "--strategy", "idle", "--hours", "1", "--out", out, "--frame", "7"},
         {"simulate", "--bogus"},
+        {"simulate", "--strategy", "greedy", "--hours", "0", "--out", out},
+        {"simulate", "--strategy", "greedy", "--hours", "1", "--out", out, "--stop-at-end=maybe"},
         {"save"},
         {"save", "import"},
         {"save", "teleport", "x"},
@@ -156,14 +158,15 @@ TEST(ToolCommands, AShortSimulationWritesItsTimelineAndReport) {
               0);
     const std::string csv = Read(out / "timeline.csv");
     EXPECT_EQ(csv.rfind("game_seconds,soft,hard,subscribers,income_per_tick,rooms_open,videos,"
-                        "level_FootballRoom,level_LivingRoom\n",
+                        "purchases,level_FootballRoom,level_LivingRoom\n",
                         0),
               0u);
     EXPECT_GE(std::count(csv.begin(), csv.end(), '\n'), 13);
     const std::string html = Read(out / "report.html");
     EXPECT_EQ(std::count(html.begin(), html.end(), '\n'), 1);
-    for (const char* part : {"<svg", "Income per tick", "Balances", "When each room opened",
-                             "Time between purchases"}) {
+    EXPECT_EQ(Read(out / "purchases.csv"), "game_seconds,room,item,kind,price\n");
+    for (const char* part : {"<svg", "Income per tick", "Soft currency and subscribers",
+                             "Hard currency", "When each room opened", "Time between purchases"}) {
         EXPECT_NE(html.find(part), std::string::npos) << part;
     }
     std::filesystem::remove_all(out);

@@ -2,6 +2,7 @@
 
 #include "e2e/DriverFixture.h"
 #include "engine/log/Log.h"
+#include "game/Controllers/TopicsController.h"
 #include "game/Managers/DataManager.h"
 #include "game/UI/Panels/LocationUIController.h"
 
@@ -82,4 +83,33 @@ TEST_F(Locations, DuringARecordingTheLocationsAreRefusedWithAToaster) {
     EXPECT_FALSE(Lists(state["Panels"], "Locations"));
     EXPECT_TRUE(Lists(state["Panels"], "MainScreen"));
     EXPECT_NE(MainText("Toaster").find("while a video is recording"), std::string::npos);
+}
+
+TEST_F(Locations, ATileStillOpensItsRoomAfterATopicOfAnotherRoomMovedThePlayer) {
+    game.Get<LocationUIController>().UnlockRoom(RoomEnum::SportRoom);
+    game.Run("advance 1");
+    ASSERT_NO_FATAL_FAILURE(game.Tap("PopUps/NewRoomPopUp/Card/Buttons/Accept"));
+    game.Run("advance 1");
+    auto& data = game.Get<DataManager>();
+    ASSERT_EQ(data.CurrentRoom(), RoomEnum::SportRoom);
+    // A living-room topic takes the player back there without the tiles.
+    game.Get<TopicsController>().SelectTopic(RoomEnum::LivingRoom, TopicEnum::Music);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }, 300));
+    ASSERT_NO_FATAL_FAILURE(game.Tap(vc::test::kCollectButton));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !game.VideoEndOpen(); }));
+    ASSERT_EQ(data.CurrentRoom(), RoomEnum::LivingRoom);
+    game.Run("advance 5");
+    while (!game.PopUp("Comments").is_null() ||
+           Lists(game.State()["Buttons"], "Comments/Card/Close")) {
+        game.Run("tap Comments/Card/Close");
+        game.Run("advance 1");
+    }
+
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kLocationsButton));
+    game.Run("advance 3");
+    EXPECT_TRUE(Tile(RoomEnum::LivingRoom).IsSelectedShown());
+    EXPECT_FALSE(Tile(RoomEnum::SportRoom).IsSelectedShown());
+    ASSERT_NO_FATAL_FAILURE(game.Tap("Locations/Sheet/Tiles/SportRoom/OpenState"));
+    game.Run("advance 1");
+    EXPECT_EQ(data.CurrentRoom(), RoomEnum::SportRoom);
 }

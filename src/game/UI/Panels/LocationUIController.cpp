@@ -88,6 +88,7 @@ void LocationUIController::OnDataLoaded() {
 }
 
 void LocationUIController::OpenPanel() {
+    FollowCurrentRoom();
     RefreshClosedTexts();  // what a room needs may have changed since
     BaseUIPanel::OpenPanel();
 }
@@ -113,6 +114,7 @@ bool LocationUIController::IsComingSoon(RoomEnum room) const {
 }
 
 void LocationUIController::OnOpenTile(RoomEnum room) {
+    FollowCurrentRoom();
     if (room == _currentRoomEnum) {
         return;
     }
@@ -131,6 +133,22 @@ void LocationUIController::OnClosedTile(RoomEnum room) {
         return;
     }
     ClosedRoomSelectAction.Invoke(room);
+}
+
+// A topic of another room moves the player there without these tiles: the player's state says
+// which room is current, so its tile is the one selected and the one a tap leaves alone.
+void LocationUIController::FollowCurrentRoom() {
+    const RoomEnum current = _dataManager->CurrentRoom();
+    if (current == _currentRoomEnum) {
+        return;
+    }
+    if (LocationModel* old = GetLocationModel(_currentRoomEnum)) {
+        old->Select(false);
+    }
+    _currentRoomEnum = current;
+    if (LocationModel* now = GetLocationModel(current)) {
+        now->Select(true);
+    }
 }
 
 void LocationUIController::SelectRoom(RoomEnum room) {

@@ -58,6 +58,7 @@ private:
     void OnOpenTile(RoomEnum room);
     void OnClosedTile(RoomEnum room);
     void RefreshClosedTexts();
+    void FollowCurrentRoom();
 
     DataManager* _dataManager = nullptr;
     RoomsManager* _roomsManager = nullptr;
