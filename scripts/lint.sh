@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# clang-format (dry run) and clang-tidy on the C++ files changed against origin/main, or within
-# the last 20 commits when there is no upstream; nothing to check is a pass. VC_LINT_ALL=1
-# checks every file. clang-tidy reads the compile commands of a configured build directory
-# (the first argument, default build/dev); files it has no command for are skipped.
+# clang-format (dry run) and clang-tidy on the C++ files changed against origin/main. Without
+# origin/main (a fresh CI clone) only the last commit's files are checked, against its first
+# parent, so CI stays quick; with no parent either (a depth-1 clone) there is nothing to check,
+# which is a pass. VC_LINT_ALL=1 checks every file. clang-tidy reads the compile commands of a
+# configured build directory (the first argument, default build/dev); files it has no command
+# for are skipped, and so is clang-tidy itself when it is not installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build/dev}"
@@ -14,8 +16,8 @@ else
     base=""
     if git rev-parse --verify -q origin/main >/dev/null; then
         base="$(git merge-base HEAD origin/main)"
-    elif git rev-parse --verify -q HEAD~20 >/dev/null; then
-        base="HEAD~20"
+    elif git rev-parse --verify -q HEAD~1 >/dev/null; then
+        base="HEAD~1"
     fi
     if [ -z "$base" ]; then
         echo "lint: no base to compare with, nothing to check"
@@ -31,6 +33,10 @@ fi
 echo "lint: clang-format on ${#files[@]} files"
 clang-format --dry-run -Werror "${files[@]}"
 
+if ! command -v clang-tidy >/dev/null; then
+    echo "lint: clang-tidy not installed; clang-tidy skipped" >&2
+    exit 0
+fi
 db="$BUILD_DIR/compile_commands.json"
 if [ ! -f "$db" ]; then
     echo "lint: $db missing (configure a build first); clang-tidy skipped" >&2

@@ -1,6 +1,7 @@
 #include "app/DesktopApp.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -166,7 +167,7 @@ private:
         ConsoleCommands::Host host;
         host.scene = [this]() -> GameScene& { return *_scene; };
         host.advance = [this](double seconds) {
-            const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+            const auto frames = std::llround(seconds * 60.0);
             for (long long i = 0; i < frames; ++i) {
                 _scene->Step(1.0f / 60.0f);
             }

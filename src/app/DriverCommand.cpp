@@ -48,7 +48,7 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
         return cmd;
     }
     std::string_view verb = NextWord(rest);
-    auto needSeconds = [&](Kind kind, double maxSeconds) -> std::optional<DriverCommand> {
+    auto needSeconds = [&](Kind commandKind, double maxSeconds) -> std::optional<DriverCommand> {
         double value = 0.0;
         if (!ParseNumber(NextWord(rest), value) || value < 0.0 || value > maxSeconds ||
             !rest.empty()) {
@@ -56,16 +56,16 @@ std::optional<DriverCommand> DriverCommand::Parse(std::string_view line, std::st
                     FormatLimit(maxSeconds);
             return std::nullopt;
         }
-        cmd.kind = kind;
+        cmd.kind = commandKind;
         cmd.seconds = value;
         return cmd;
     };
-    auto noArgs = [&](Kind kind) -> std::optional<DriverCommand> {
+    auto noArgs = [&](Kind commandKind) -> std::optional<DriverCommand> {
         if (!rest.empty()) {
             error = std::string(verb) + " takes no arguments";
             return std::nullopt;
         }
-        cmd.kind = kind;
+        cmd.kind = commandKind;
         return cmd;
     };
     if (verb == "advance") {

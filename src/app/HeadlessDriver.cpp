@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -69,7 +70,7 @@ void HeadlessDriver::Shutdown() {
 }
 
 void HeadlessDriver::Advance(double seconds) {
-    auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+    auto frames = std::llround(seconds * 60.0);
     for (long long i = 0; i < frames; ++i) {
         Frame();
     }

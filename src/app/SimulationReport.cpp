@@ -284,7 +284,7 @@ std::string PurchasesChart(const SimulationResult& result, double hours) {
 }  // namespace
 
 std::string SimulationReport::Duration(double seconds) {
-    const auto total = static_cast<long long>(seconds + 0.5);
+    const auto total = std::llround(seconds);
     char text[48];
     if (total >= 3600) {
         std::snprintf(text, sizeof text, "%lld h %02lld min", total / 3600, total % 3600 / 60);

@@ -16,7 +16,7 @@ namespace {
 AudioClip Tone(int channels = 1) {
     AudioClip clip;
     clip.channels = channels;
-    clip.samples.assign(static_cast<std::size_t>(441 * channels), 0.25f);
+    clip.samples.assign(441 * static_cast<std::size_t>(channels), 0.25f);
     return clip;
 }
 

@@ -26,6 +26,7 @@ std::filesystem::path FreshDir(const char* name) {
 int RunTool(std::vector<std::string> args) {
     args.insert(args.begin(), "viewcount");
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -200,7 +201,7 @@ public:
         _game.Get<TopicsController>().SelectTopic(_room, topic);
         for (int i = 0; i < 100000 && !_game.VideoEndOpen(); ++i) {
             if (recording.IsVideoRecording()) {
-                recording.TapDone(static_cast<int>(kTapsPerSecond * kStep + 0.5f));
+                recording.TapDone(static_cast<int>(std::lround(kTapsPerSecond * kStep)));
             }
             Step();
         }

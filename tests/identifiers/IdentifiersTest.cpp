@@ -69,6 +69,7 @@ TEST(ListExtention, DictKeepsFirstAndStacksPopInTheRightOrder) {
 TEST(EnqueuePoolData, RotatesAndHandlesEmpty) {
     EnqueuePoolData<int> pool({1, 2, 3});
     std::vector<int> got;
+    got.reserve(5);
     for (int i = 0; i < 5; ++i) {
         got.push_back(pool.GetPoolObject());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -94,7 +95,7 @@ struct RoomLoading : ::testing::Test {
         world.Update(dt);
     }
     void Frames(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+        for (int i = 0; i < std::lround(seconds * 60.0f); ++i) {
             Frame();
         }
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -23,7 +25,7 @@ struct ScenePieces : ::testing::Test {
         t.Engine().tweens = &tweens;
     }
     void Frames(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+        for (int i = 0; i < std::lround(seconds * 60.0f); ++i) {
             t.Clock().BeginFrame(1.0f / 60.0f);
             for (auto* c : components) {
                 c->Update();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/log/Log.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/World.h"
@@ -35,7 +37,7 @@ struct AnimatorFixture : ::testing::Test {
     Animator& animator = rig.AddComponent<Animator>();
 
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+        for (int i = 0; i < std::lround(seconds * 60.0f); ++i) {
             world.Update(1.0f / 60.0f);
         }
     }

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 
 #include "engine/storage/LegacyDateTime.h"
@@ -20,7 +21,7 @@ TEST(InvariantNumber, RoundTripsEveryBit) {
         std::string text = InvariantNumber::ToText(value);
         auto back = InvariantNumber::Parse(text);
         ASSERT_TRUE(back.has_value()) << text;
-        EXPECT_EQ(std::memcmp(&*back, &value, sizeof value), 0) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(value)) << text;
         EXPECT_EQ(text.find(','), std::string::npos) << text;
     }
     EXPECT_EQ(InvariantNumber::ToText(1234.5), "1234.5");

@@ -38,7 +38,7 @@ struct TweenFixture {
         }
     }
     // A callback that appends `entry` to the log.
-    vc::engine::TweenCallback Note(std::string entry) {
+    vc::engine::TweenCallback Note(const std::string& entry) {
         return [this, entry] { log.push_back(entry); };
     }
     std::string Log() const {

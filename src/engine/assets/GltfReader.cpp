@@ -31,7 +31,7 @@ bool ReadFloats(const tinygltf::Model& m, int index, int components, std::vector
         return false;
     }
     const auto& data = m.buffers[static_cast<std::size_t>(view.buffer)].data;
-    std::size_t element = static_cast<std::size_t>(size * components);
+    std::size_t element = static_cast<std::size_t>(size) * static_cast<std::size_t>(components);
     std::size_t stride = view.byteStride > 0 ? view.byteStride : element;
     std::size_t start = view.byteOffset + a.byteOffset;
     if (a.count > 0 &&

@@ -262,6 +262,7 @@ private:
     // Chord notes in close position around the tonic.
     std::vector<int> Voicing(int bar) const {
         std::vector<int> notes;
+        notes.reserve(static_cast<std::size_t>(ToneCount()));
         for (int i = 0; i < ToneCount(); ++i) {
             notes.push_back(IntoOctave(Note(ChordDegree(bar) + 2 * i), _r.tonic - 5));
         }

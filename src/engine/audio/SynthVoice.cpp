@@ -494,7 +494,7 @@ void Oscillate(Timbre timbre, float hz, float* out, int frames, double rate) {
             for (int i = 0; i < frames; ++i) {
                 float tri = 4.0f * std::fabs(phase - 0.5f) - 1.0f;
                 int level =
-                    static_cast<int>((tri + 1.0f) * 7.5f + 0.5f);  // 16 steps, like old chips
+                    static_cast<int>(std::lround((tri + 1.0f) * 7.5f));  // 16 steps, like old chips
                 out[i] = static_cast<float>(level) / 7.5f - 1.0f;
                 phase += dt;
                 if (phase >= 1.0f) {

@@ -20,7 +20,8 @@ void JsonLinesAnalyticsService::LogEvent(std::string_view name, const Parameters
         return;
     }
     nlohmann::json params = nlohmann::json::object();
-    for (const auto& [key, value] : parameters) {
+    for (const auto& [entryKey, value] : parameters) {
+        const auto& key = entryKey;  // clang 14 cannot capture a structured binding
         std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
     }
     nlohmann::json line{{"time", _clock->Now().ToIso8601()}, {"event", name}, {"params", params}};

@@ -56,7 +56,8 @@ void FirstItemTutorial::AddHooks(const Refs& refs, TutorialManager::Hooks& hooks
     };
     hooks.openFirstItem = [refs] { OpenCard(refs); };
     hooks.listenFirstItemUnlock = [&card = refs.card, &equipment = refs.equipment](
-                                      engine::Subscriptions& subs, std::function<void()> press) {
+                                      engine::Subscriptions& subs,
+                                      const std::function<void()>& press) {
         // The card's own handler, subscribed at start, has tried the unlock by now; a refused
         // one (not enough gems) leaves the card open for another try.
         subs.Add(card.UnlockItemAction, [press, &equipment](EquipmentEnum item, CurrencyEnum) {

@@ -254,7 +254,9 @@ public:
         ApplyJson(
             kItemsBalanceKey, &ParseRoomMap<ConfigUpgradesData>,
             [&](const auto& rooms) { return CheckRooms(state.upgrades, rooms); },
-            [&](auto&& rooms) { MergeRooms(state.upgrades, std::move(rooms)); });
+            [&](auto&& rooms) {
+                MergeRooms(state.upgrades, std::forward<decltype(rooms)>(rooms));
+            });
         ApplyJson(
             kProgressBalanceKey, &ParseObject<ConfigProgressData>,
             [](const auto& record) { return CheckRecord(record); },
@@ -266,7 +268,9 @@ public:
         ApplyJson(
             kRoomTasksKey, &ParseRoomMap<ConfigRoomTaskData>,
             [&](const auto& rooms) { return CheckRooms(state.roomTasks, rooms); },
-            [&](auto&& rooms) { MergeRooms(state.roomTasks, std::move(rooms)); });
+            [&](auto&& rooms) {
+                MergeRooms(state.roomTasks, std::forward<decltype(rooms)>(rooms));
+            });
         ReportMissing();
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -175,7 +176,8 @@ std::uint64_t ShadowSignature(const std::vector<Draw>& draws, const glm::mat4& l
     mix(&light, sizeof light);
     for (const Draw& d : draws) {
         if (d.joints.empty() && d.renderer->CastShadows()) {
-            const engine::Mesh* mesh = d.renderer->GetMesh().get();
+            // The mesh's address is its identity here.
+            const auto mesh = reinterpret_cast<std::uintptr_t>(d.renderer->GetMesh().get());
             mix(&mesh, sizeof mesh);
             mix(&d.model, sizeof d.model);
         }
@@ -342,7 +344,8 @@ SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const engine
         glm::vec4 c = i < mesh->colors.size() ? mesh->colors[i] : glm::vec4(1.0f);
         v = MeshVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {}, {0, 0, 0, 0}, {1, 0, 0, 0}};
         for (int k = 0; k < 4; ++k) {
-            v.color[k] = static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+            v.color[k] =
+                static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
         }
         if (mesh->IsSkinned()) {
             for (int k = 0; k < 4; ++k) {

@@ -49,7 +49,8 @@ void PrivacyPolicyPanel::Awake() {
         {&_openPPButton, &PrivacyPolicyPanel::OnOpenClicked},
         {&_declinePPButton, &PrivacyPolicyPanel::OnDeclineClicked},
     };
-    for (const auto& [ref, reaction] : buttons) {
+    for (const auto& [ref, handler] : buttons) {
+        auto reaction = handler;  // clang 14 cannot capture a structured binding
         if (auto* button = (*ref).Get<engine::Button>()) {
             _subs.Add(button->onClick, [this, reaction] { (this->*reaction)(); });
         }
