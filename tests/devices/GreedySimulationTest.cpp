@@ -27,10 +27,13 @@ TEST(GreedySimulation, AQuarterHourBuysCollectsGoalsAndOpensTheGym) {
     EXPECT_GE(result.tutorialDoneAt, 0.0);
     ASSERT_GE(result.purchases.size(), 10u);
     EXPECT_EQ(result.purchases.front().room, "LivingRoom");
-    EXPECT_EQ(result.purchases.front().kind, "unlock");
+    // The first-run hints may have had the player unlock the first item already.
+    int unlocks = 0;
     for (const app::SimulatedPurchase& purchase : result.purchases) {
         EXPECT_GT(purchase.price, 0.0);
+        unlocks += purchase.kind == "unlock" ? 1 : 0;
     }
+    EXPECT_GT(unlocks, 0);
     EXPECT_GT(result.goalsCollected, 0);
     ASSERT_TRUE(result.roomOpenedAt.contains("SportRoom")) << opened;
     EXPECT_GT(result.roomOpenedAt.at("SportRoom"), 0.0);

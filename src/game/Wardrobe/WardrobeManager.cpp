@@ -214,7 +214,8 @@ void WardrobeManager::DressWornItems(std::vector<std::pair<C, std::uint32_t>> wo
     if (worn.empty()) {
         return;
     }
-    auto [c, index] = worn.front();
+    const C c = worn.front().first;
+    const std::uint32_t index = worn.front().second;
     worn.erase(worn.begin());
     if (IsNoGlasses(c, index)) {
         TakeOff(c);

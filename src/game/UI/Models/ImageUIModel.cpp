@@ -25,9 +25,10 @@ std::string Price(double amount, const char* sprite) {
 }  // namespace
 
 ImageUIModel::ImageUIModel(engine::UIElement& card) : _card(&card) {
-    for (auto [path, currency] :
+    for (const auto& price :
          {std::pair{"Soft", CurrencyEnum::Soft}, {"Hard", CurrencyEnum::Hard}}) {
-        engine::UIElement* e = card.Find(path);
+        const CurrencyEnum currency = price.second;
+        engine::UIElement* e = card.Find(price.first);
         if (auto* button = e != nullptr ? e->Get<engine::Button>() : nullptr) {
             _subs.Add(button->onClick, [this, currency] { OnPrice(currency); });
         }

@@ -151,7 +151,9 @@ void SpinController::SpinReady(ImageEnum part) {
     // Start where a steady spin brings the middle cell to rest under the pointer.
     engine::UIElement* window = strip->Parent();
     float pointer = window != nullptr ? window->Transform().SizeDelta().x * 0.5f : 0.0f;
-    float middle = _cellWidth * (float(_items.size() / 2) + 0.5f);
+    // The middle cell: the lower one of an even count.
+    const float middleIndex = std::floor(static_cast<float>(_items.size()) / 2.0f);
+    float middle = _cellWidth * (middleIndex + 0.5f);
     SetStripX(pointer - middle + ExpectedTravel());
     OpenPanel();
 }
