@@ -33,14 +33,14 @@ def vertical_fov(lens, aspect, sensor=36.0):
 
 
 def build(name):
-    spec = rooms.ROOMS[name]
+    layout = rooms.ROOMS[name]
     vc.reset()
     root = vc.empty(name, (0, 0, 0))
-    euler, direction = light_extras(spec.get("light", (-0.55, 0.45, -0.7)))
+    euler, direction = light_extras(layout.get("light", (-0.55, 0.45, -0.7)))
     root["lightEuler"] = euler
     root["lightDir"] = direction
-    root["sky"] = spec["sky"]
-    parts = spec["build"](root)
+    root["sky"] = layout["sky"]
+    parts = layout["build"](root)
     lamps = [o for o in parts if o.name.startswith("Lamp_")]
     meshes = [o for o in parts if not o.name.startswith("Lamp_")]
     shell = vc.join(meshes, name + "_Shell")
@@ -54,27 +54,27 @@ def build(name):
         vc.bpy.context.scene.collection.objects.link(tmp)
         vc.bake_ao([tmp], samples=8, distance=0.05)
         vc.bpy.data.objects.remove(tmp)
-    for key, (loc, rz) in spec["items"].items():
+    for key, (loc, rz) in layout["items"].items():
         vc.empty("Item_" + key, loc, rz, root)
-    for key, (loc, rz) in spec["spots"].items():
+    for key, (loc, rz) in layout["spots"].items():
         vc.empty(key, loc, rz, root)
-    p_loc, p_rz = spec["plaque"]
+    p_loc, p_rz = layout["plaque"]
     vc.empty("Plaque", p_loc, p_rz, root)
-    cm = spec.get("camera", ((14.0, -14.0, 12.6), (0.0, 0.0, 0.9)))
+    cm = layout.get("camera", ((14.0, -14.0, 12.6), (0.0, 0.0, 0.9)))
     main = vc.look_empty("Camera_Main", cm[0], cm[1], root)
-    main["yfov"] = round(vertical_fov(spec.get("lens", 92), 960 / 540), 2)
-    rec = spec["spots"].get("Spot_Idle", ((0, 0, 0), 0))[0]
+    main["yfov"] = round(vertical_fov(layout.get("lens", 92), 960 / 540), 2)
+    rec = layout["spots"].get("Spot_Idle", ((0, 0, 0), 0))[0]
     record = vc.look_empty("Camera_Record", (rec[0] + 2.6, rec[1] - 2.6, 1.9), (rec[0], rec[1], 1.0), root)
     record["yfov"] = 40.0
     vc.export(os.path.join(vc.CONTENT, "models", "rooms", name + ".glb"), [root])
     print("TRIS %s %d" % (name, vc.tri_count([shell]) + vc.tri_count(lamps)))
-    return root, shell, spec
+    return root, shell, layout
 
 
-def furnish(spec, stage):
+def furnish(layout, stage):
     """Stage models at their anchors, each baked on its own as the game loads them."""
     placed = []
-    for key, (loc, rz) in spec["items"].items():
+    for key, (loc, rz) in layout["items"].items():
         ob = items.build(key, stage)
         lo, hi = vc.bounds([ob])
         vc.bake_ao([ob], samples=16, distance=max(0.25, 0.35 * max(hi - lo)), floor_z=0.0)
@@ -83,10 +83,10 @@ def furnish(spec, stage):
     return placed
 
 
-def spot_markers(spec):
+def spot_markers(layout):
     """Stand-ins at the spots for checking the layout (not part of any output)."""
     colors = {"Spot_": "#FF4D6D", "GuestSpot_": "#38C6FF", "PetSpot_": "#2FCB72"}
-    for key, (loc, rz) in spec["spots"].items():
+    for key, (loc, rz) in layout["spots"].items():
         prefix = key.split("_")[0] + "_"
         h = 0.35 if prefix == "PetSpot_" else 1.3
         m = vc.mat("Marker" + prefix, colors[prefix], 0.5)
@@ -95,36 +95,36 @@ def spot_markers(spec):
         vc.place(ob, loc, rz)
 
 
-def host(spec):
+def host(layout):
     """The host at the idle spot, so the review shows the room's scale."""
-    which = spec.get("host", "Male")
+    which = layout.get("host", "Male")
     arm, meshes = character.build(which, reset=False)
     character.dress(arm, meshes, which)
-    character.pose(arm, spec.get("host_clip", "Greet"), spec.get("host_at", 0.3))
-    loc, rz = spec["spots"]["Spot_Idle"]
+    character.pose(arm, layout.get("host_clip", "Greet"), layout.get("host_at", 0.3))
+    loc, rz = layout["spots"]["Spot_Idle"]
     vc.place(arm, loc, rz)
 
 
-def render_review(name, spec, path):
+def render_review(name, layout, path):
     stage = int(sys.argv[sys.argv.index("--stage") + 1]) if "--stage" in sys.argv else 2
-    placed = furnish(spec, stage)
+    placed = furnish(layout, stage)
     if "--spots" in sys.argv:
-        spot_markers(spec)
-    host(spec)
+        spot_markers(layout)
+    host(layout)
     vc.use_ao_in_materials()
-    vc.setup_eevee(540, 960, transparent=True, sky=spec["sky"], samples=48)
-    travel = Vector(spec.get("light", (-0.55, 0.45, -0.7))).normalized()
+    vc.setup_eevee(540, 960, transparent=True, sky=layout["sky"], samples=48)
+    travel = Vector(layout.get("light", (-0.55, 0.45, -0.7))).normalized()
     key = vc.sun("Key", (0, 0, 0), float(os.environ.get("VC_KEY", "2.4")), "#FFE8D0", angle=4)
     key.rotation_euler = travel.to_track_quat("-Z", "Y").to_euler()
     vc.sun("Fill", (55, 0, -150), 0.9, "#D8E0FF", angle=30)
-    cm = spec.get("camera", ((14.0, -14.0, 12.6), (0.0, 0.0, 0.9)))
-    cam = vc.camera(cm[0], cm[1], lens=spec.get("lens", 92))
+    cm = layout.get("camera", ((14.0, -14.0, 12.6), (0.0, 0.0, 0.9)))
+    cam = vc.camera(cm[0], cm[1], lens=layout.get("lens", 92))
     cam.data.sensor_fit = "HORIZONTAL"
     cam.data.sensor_width = 36
     vc.render(path)
     sc = vc.bpy.context.scene
     sc.render.resolution_x = sc.render.resolution_y = 256
-    cam.data.lens = spec.get("lens", 92) * 0.86
+    cam.data.lens = layout.get("lens", 92) * 0.86
     if stage == 2 and "--spots" not in sys.argv:
         vc.render(os.path.join(vc.CONTENT, "icons", "ui", "Room_%s.png" % name))
     tris = sum(vc.tri_count([o]) for o in placed)
@@ -134,10 +134,10 @@ def render_review(name, spec, path):
 def main():
     args = vc.script_args()
     name = args[0]
-    root, shell, spec = build(name)
+    root, shell, layout = build(name)
     if "--render" in args:
         out = args[args.index("--render") + 1]
-        render_review(name, spec, out)
+        render_review(name, layout, out)
 
 
 main()
