@@ -248,8 +248,8 @@ const GlyphEntry* UiTessellator::EmojiEntry(const SpriteDef& def, int pixels) {
     return glyph ? _fonts.RasterizeEmoji(glyph, pixels, _cache) : nullptr;
 }
 
-// A picture file ("file:<path>#<version>", a relative path under content/), scaled to fit the size bucket; the version changes
-// when the file is written again, so a new picture is a new entry.
+// A picture file ("file:<path>#<version>", a relative path under content/), scaled to fit the size
+// bucket; the version changes when the file is written again, so a new picture is a new entry.
 const GlyphEntry* UiTessellator::Picture(std::string_view sprite, int pixels) {
     int bucket = IconBucket(static_cast<float>(pixels));
     std::uint32_t id = static_cast<std::uint32_t>(std::hash<std::string_view>{}(sprite)) | 1u;
