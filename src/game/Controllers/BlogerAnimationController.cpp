@@ -100,7 +100,7 @@ void BlogerAnimationController::Load(Guest& guest) {
     Guest* target = &guest;
     Engine()
         .models->LoadAsync(guest.address)
-        .Then([this, alive, target](const std::shared_ptr<const engine::Model>& model) {
+        .Then([alive, target](const std::shared_ptr<const engine::Model>& model) {
             if (alive.expired() || target->model) {
                 return;
             }
