@@ -226,7 +226,7 @@ void UIElement::SetAsLastSibling() {
 void UIElement::SetActive(bool active) {
     if (active != _active) {
         _active = active;
-        _tree->MarkLayoutDirty();
+        _tree->MarkLayoutDirty(*this, false);
     }
 }
 

@@ -105,8 +105,17 @@ public:
     void Update(float unscaledDt);
     // Runs the layout groups if anything changed since the last pass.
     void RunLayout();
-    void MarkLayoutDirty() { _layoutDirty = true; }
+    // Everything is arranged again on the next pass (structure, measurer).
+    void MarkLayoutDirty() {
+        _layoutDirty = true;
+        _allGroupsDirty = true;
+    }
+    // Only what an element's change can affect: the group arranging it and, when its size may
+    // have changed, the groups in its own subtree.
+    void MarkLayoutDirty(const UIElement& element, bool sizeChanged);
     bool LayoutDirty() const { return _layoutDirty; }
+    // Groups arranged by the last RunLayout, counted for tests and benchmarks.
+    std::size_t LastArrangeCount() const { return _lastArrangeCount; }
     void BuildDrawList(DrawList& list);
 
 private:
@@ -128,6 +137,8 @@ private:
     void RemoveScrollRect(ScrollRect* scroll);
     void AddLayoutGroup(LayoutGroup* group) { _layoutGroups.push_back(group); }
     void RemoveLayoutGroup(LayoutGroup* group);
+    void MarkGroupDirty(LayoutGroup* group);
+    void MarkSubtreeGroupsDirty(const UIElement& element);
     void OnFocusedFieldGone(InputField* field);
 
     void CollectLayers();
@@ -163,6 +174,8 @@ private:
     std::vector<ScrollRect*> _scrollRects;
     std::vector<LayoutGroup*> _layoutGroups;
     bool _layoutDirty = true;
+    bool _allGroupsDirty = true;
+    std::size_t _lastArrangeCount = 0;
 
     // Pointer state.
     bool _pressed = false;
