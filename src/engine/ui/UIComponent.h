@@ -71,6 +71,8 @@ protected:
     virtual void OnAttached() {}
     virtual void OnDetaching() {}
     virtual void OnEnabledChanged() {}
+    // For settings that change how the tree splits into drawing layers.
+    void LayersChanged();
 
 private:
     friend class UIElement;

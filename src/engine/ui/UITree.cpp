@@ -161,6 +161,11 @@ UIElement* UITree::DragHandler(UIElement* hit) const {
 // ---- Layers and hit testing -----------------------------------------------------------------
 
 void UITree::CollectLayers() {
+    // Hit tests run every frame (the tutorial's finger); the layers change far less often.
+    if (!_layersDirty) {
+        return;
+    }
+    _layersDirty = false;
     _layers.clear();
     _layers.push_back({_root.get(), 0, 0});
     for (const auto& child : _root->Children()) {

@@ -109,7 +109,10 @@ public:
     void MarkLayoutDirty() {
         _layoutDirty = true;
         _allGroupsDirty = true;
+        _layersDirty = true;
     }
+    // Canvases, their order or what is shown changed: the layers are collected again.
+    void MarkLayersDirty() { _layersDirty = true; }
     // Only what an element's change can affect: the group arranging it and, when its size may
     // have changed, the groups in its own subtree.
     void MarkLayoutDirty(const UIElement& element, bool sizeChanged);
@@ -175,6 +178,7 @@ private:
     std::vector<LayoutGroup*> _layoutGroups;
     bool _layoutDirty = true;
     bool _allGroupsDirty = true;
+    bool _layersDirty = true;
     std::size_t _lastArrangeCount = 0;
 
     // Pointer state.
