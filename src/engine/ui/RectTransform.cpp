@@ -19,6 +19,7 @@ bool Assign(T& field, const T& value) {
 
 void RectTransform::Changed(LayoutChange change) {
     _owner->InvalidateTransforms(false);
+    _owner->Tree().NoteChange();
     // Layout ignores scale and rotation, so a pulsing or spinning element costs no layout pass.
     if (change != LayoutChange::None) {
         _owner->Tree().MarkLayoutDirty(*_owner, change == LayoutChange::Size);

@@ -71,7 +71,7 @@ protected:
     virtual void OnAttached() {}
     virtual void OnDetaching() {}
     virtual void OnEnabledChanged() {}
-    // For settings that change how the tree splits into drawing layers.
+    // For settings that change the drawing layers or what a hit test finds.
     void LayersChanged();
 
 private:

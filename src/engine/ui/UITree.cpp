@@ -659,6 +659,7 @@ void UITree::MarkSubtreeGroupsDirty(const UIElement& element) {
 
 void UITree::MarkLayoutDirty(const UIElement& element, bool sizeChanged) {
     _layoutDirty = true;
+    ++_changeVersion;
     if (_allGroupsDirty) {
         return;
     }

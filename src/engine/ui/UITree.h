@@ -110,9 +110,17 @@ public:
         _layoutDirty = true;
         _allGroupsDirty = true;
         _layersDirty = true;
+        ++_changeVersion;
     }
     // Canvases, their order or what is shown changed: the layers are collected again.
-    void MarkLayersDirty() { _layersDirty = true; }
+    void MarkLayersDirty() {
+        _layersDirty = true;
+        ++_changeVersion;
+    }
+    // Counts changes a hit test can see (transforms, what is shown, raycast settings): a caller
+    // may keep a hit test's answer while the count stands and no layout is pending.
+    std::uint64_t ChangeVersion() const { return _changeVersion; }
+    void NoteChange() { ++_changeVersion; }
     // Only what an element's change can affect: the group arranging it and, when its size may
     // have changed, the groups in its own subtree.
     void MarkLayoutDirty(const UIElement& element, bool sizeChanged);
@@ -179,6 +187,7 @@ private:
     bool _layoutDirty = true;
     bool _allGroupsDirty = true;
     bool _layersDirty = true;
+    std::uint64_t _changeVersion = 0;
     std::size_t _lastArrangeCount = 0;
 
     // Pointer state.
