@@ -43,6 +43,9 @@ constexpr const char* kCollect = "tap VideoEndPanel/Card/CollectButton";
 constexpr const char* kTap = "tap MainScreen/TapArea/TapButton";
 constexpr const char* kCloseComments = "Comments/Card/Close";
 constexpr const char* kDeclineRating = "RateUs/Card/Decline";
+// The tutorial opens the first room item's card once the player can afford it.
+constexpr const char* kUnlockItem = "EquipmentInfo/Card/Closed/UnlockSoft";
+constexpr const char* kCloseItem = "EquipmentInfo/Close";
 
 // A headless game on a fresh data folder with its account set up.
 class Session {
@@ -175,13 +178,16 @@ public:
     }
 
     // Viewers' comments and the rating request open over the screen between videos: the
-    // player closes them without an answer.
+    // player closes them without an answer. The first item's card is taken up as the tutorial
+    // asks, then closed.
     void CloseInterruptions() {
-        const auto state = nlohmann::json::parse(_driver->State());
-        for (const auto& button : state.value("Buttons", nlohmann::json::array())) {
-            const std::string path = button.get<std::string>();
-            if (path == kCloseComments || path == kDeclineRating) {
-                Run("tap " + path);
+        for (const char* wanted : {kCloseComments, kDeclineRating, kUnlockItem, kCloseItem}) {
+            const auto state = nlohmann::json::parse(_driver->State());
+            for (const auto& button : state.value("Buttons", nlohmann::json::array())) {
+                if (button.get<std::string>() == wanted) {
+                    Run(std::string("tap ") + wanted);
+                    break;
+                }
             }
         }
     }

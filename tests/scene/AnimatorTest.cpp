@@ -108,3 +108,27 @@ TEST_F(AnimatorFixture, ConditionsExitTimeAndOverrideSlots) {
     EXPECT_EQ(animator.CurrentState(), "Dance");
     EXPECT_TRUE(log.Contains("no state Nowhere"));
 }
+
+// A fade between clips over different joints: a joint only the old clip moves keeps the old
+// pose, one only the new clip moves takes the new pose, a shared joint blends.
+TEST_F(AnimatorFixture, CrossFadeOverDifferentJointsBlendsOnlyTheShared) {
+    SceneObject& head = rig.CreateChild("Head");
+    SceneObject& foot = rig.CreateChild("Foot");
+    auto both = [](const std::string& a, float ax, const std::string& b, float bx) {
+        auto clip = Move(a, {ax, 0, 0}, {ax, 0, 0}, 1.0f);
+        clip->channels.push_back(Move(b, {bx, 0, 0}, {bx, 0, 0}, 1.0f)->channels[0]);
+        return clip;
+    };
+    animator.AddState("Idle", "idle");
+    animator.AddState("Walk", "walk");
+    animator.SetClip("idle", both("Hand", 0.0f, "Head", 5.0f));
+    animator.SetClip("walk", both("Hand", 4.0f, "Foot", 7.0f));
+    Run(0.1f);
+    animator.CrossFade("Walk", 0.5f);
+    Run(0.25f);
+    EXPECT_NEAR(hand.LocalPosition().x, 2.0f, 0.2f);
+    EXPECT_FLOAT_EQ(head.LocalPosition().x, 5.0f);
+    EXPECT_FLOAT_EQ(foot.LocalPosition().x, 7.0f);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(hand.LocalPosition().x, 4.0f);
+}

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "UiFixture.h"
@@ -250,6 +251,65 @@ TEST(ColumnLayout, FitsTheContentAndFollowsSiblingMoves) {
     tree.RunLayout();
     EXPECT_FLOAT_EQ(tree.Find("List/R3")->Transform().WorldRect().YMax(), 1920 - 30);
     EXPECT_FALSE(tree.LayoutDirty());
+}
+
+// Layout work follows what changed: a lone element's move, a pulse or a spin arranges nothing; a
+// row's change arranges that row and the column fitting it, not the unrelated column.
+TEST(LayoutDirtiness, ArrangesOnlyTheGroupsAChangeAffects) {
+    UITree tree;
+    auto column = [&](const char* name, float x) -> UIElement& {
+        UIElement& list = AddBox(tree.Root(), name, {x, 0, 500, 0}, false);
+        list.Add<VerticalLayoutGroup>().SetFitToContent(false, true);
+        for (int i = 0; i < 3; ++i) {
+            UIElement& row = AddBox(list, "R" + std::to_string(i), {0, 0, 500, 100}, false);
+            row.Add<HorizontalLayoutGroup>().SetFitToContent(true, true);
+            AddBox(row, "Cell", {0, 0, 80, 100}, false);
+        }
+        return list;
+    };
+    UIElement& left = column("Left", 0);
+    column("Right", 540);
+    UIElement& marker = AddBox(tree.Root(), "Marker", {900, 900, 40, 40});
+    tree.RunLayout();
+    float rightBottom = tree.Find("Right/R2")->Transform().WorldRect().y;
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::size_t arranged;
+    };
+    const Case cases[] = {
+        {"marker moves",
+         [&] {
+             marker.Transform().SetAnchoredPosition({910, 905});
+         },
+         0},
+        {"marker pulses and spins",
+         [&] {
+             marker.Transform().SetLocalScale({1.2f, 1.2f, 1.0f});
+             marker.Transform().SetRotation(15.0f);
+         },
+         0},
+        {"a cell grows: its row, then the column",
+         [&] {
+             tree.Find("Left/R1/Cell")->Transform().SetSizeDelta({80, 150});
+         },
+         2},
+        {"a row hides: its column", [&] { tree.Find("Left/R0")->SetActive(false); }, 1},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        tree.RunLayout();
+        EXPECT_EQ(tree.LastArrangeCount(), c.arranged) << c.name;
+        EXPECT_FALSE(tree.LayoutDirty()) << c.name;
+    }
+    // The work saved changes no result.
+    EXPECT_FLOAT_EQ(tree.Find("Left/R1")->Transform().Size().y, 150);
+    EXPECT_FLOAT_EQ(left.Transform().Size().y, 150 + 100);
+    EXPECT_FLOAT_EQ(tree.Find("Right/R2")->Transform().WorldRect().y, rightBottom);
+    tree.Find("Left/R0")->SetActive(true);
+    tree.RunLayout();
+    EXPECT_FLOAT_EQ(left.Transform().Size().y, 100 + 150 + 100);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ glm::quat ToQuat(const glm::vec4& v) {
     return glm::quat(v.w, v.x, v.y, v.z);
 }
 
-glm::vec4 SampleChannel(const AnimationClip::Channel& channel, float time, bool rotation) {
+glm::vec4 ValueAt(const AnimationClip::Channel& channel, float time, bool rotation) {
     const auto& t = channel.times;
     if (t.empty() || channel.values.size() < t.size()) {
         return rotation ? glm::vec4(0, 0, 0, 1) : glm::vec4(0.0f);
@@ -39,22 +39,26 @@ glm::vec4 SampleChannel(const AnimationClip::Channel& channel, float time, bool 
 }  // namespace
 
 void AnimationClip::Sample(float time, PoseMap& poses) const {
-    for (const auto& channel : channels) {
-        Pose& pose = poses[channel.target];
-        switch (channel.path) {
-            case Path::Translation:
-                pose.position = glm::vec3(SampleChannel(channel, time, false));
-                pose.hasPosition = true;
-                break;
-            case Path::Rotation:
-                pose.rotation = ToQuat(SampleChannel(channel, time, true));
-                pose.hasRotation = true;
-                break;
-            case Path::Scale:
-                pose.scale = glm::vec3(SampleChannel(channel, time, false));
-                pose.hasScale = true;
-                break;
-        }
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        SampleChannel(i, time, poses[channels[i].target]);
+    }
+}
+
+void AnimationClip::SampleChannel(std::size_t index, float time, Pose& pose) const {
+    const Channel& channel = channels[index];
+    switch (channel.path) {
+        case Path::Translation:
+            pose.position = glm::vec3(ValueAt(channel, time, false));
+            pose.hasPosition = true;
+            break;
+        case Path::Rotation:
+            pose.rotation = ToQuat(ValueAt(channel, time, true));
+            pose.hasRotation = true;
+            break;
+        case Path::Scale:
+            pose.scale = glm::vec3(ValueAt(channel, time, false));
+            pose.hasScale = true;
+            break;
     }
 }
 

@@ -41,6 +41,8 @@ struct AnimationClip {
 
     // Adds every channel's value at `time` to `poses`.
     void Sample(float time, PoseMap& poses) const;
+    // Sets one channel's property of `pose` to its value at `time`.
+    void SampleChannel(std::size_t channel, float time, Pose& pose) const;
     void RecalculateLength();
 };
 

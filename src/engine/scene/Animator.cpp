@@ -236,11 +236,66 @@ void Animator::Advance(Playing& playing, float deltaTime) const {
     }
 }
 
-void Animator::SamplePlaying(const Playing& playing, PoseMap& poses) const {
+const std::vector<std::size_t>& Animator::SlotsOf(
+    const std::shared_ptr<const AnimationClip>& clip) {
+    for (const ClipSlots& known : _clipSlots) {
+        if (known.clip == clip) {
+            return known.slotOfChannel;
+        }
+    }
+    if (_clipSlots.size() >= 32) {
+        _clipSlots.clear();  // clips swapped out long ago need not stay alive here
+    }
+    ClipSlots added{clip, {}};
+    added.slotOfChannel.reserve(clip->channels.size());
+    for (const auto& channel : clip->channels) {
+        added.slotOfChannel.push_back(SlotOf(channel.target));
+    }
+    _clipSlots.push_back(std::move(added));
+    return _clipSlots.back().slotOfChannel;
+}
+
+std::size_t Animator::SlotOf(const std::string& name) {
+    for (std::size_t i = 0; i < _slotNames.size(); ++i) {
+        if (_slotNames[i] == name) {
+            return i;
+        }
+    }
+    _slotNames.push_back(name);
+    _slotTargets.push_back(nullptr);
+    _slotResolved.push_back(0);
+    _slotOrder.push_back(_slotNames.size() - 1);
+    std::sort(_slotOrder.begin(), _slotOrder.end(),
+              [this](std::size_t a, std::size_t b) { return _slotNames[a] < _slotNames[b]; });
+    return _slotNames.size() - 1;
+}
+
+void Animator::ClearSlots(PoseSlots& slots) const {
+    slots.poses.resize(_slotNames.size());
+    slots.present.assign(_slotNames.size(), 0);
+}
+
+void Animator::GrowSlots(PoseSlots& slots) const {
+    slots.poses.resize(_slotNames.size());
+    slots.present.resize(_slotNames.size(), 0);
+}
+
+void Animator::SamplePlaying(const Playing& playing, PoseSlots& out) {
     const State* state = FindState(playing.state);
     auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
-    if (clip) {
-        clip->Sample(clip->loop ? playing.time : std::min(playing.time, clip->length), poses);
+    if (!clip) {
+        return;
+    }
+    const std::vector<std::size_t>& slots = SlotsOf(clip);
+    ClearSlots(out);
+    float time = clip->loop ? playing.time : std::min(playing.time, clip->length);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        std::size_t slot = slots[i];
+        if (out.present[slot] == 0) {
+            out.poses[slot] = Pose{};
+            out.present[slot] = 1;
+        }
+        clip->SampleChannel(i, time, out.poses[slot]);
     }
 }
 
@@ -257,12 +312,20 @@ SceneObject* Animator::Target(const std::string& name) {
     return found;
 }
 
-void Animator::Apply(const PoseMap& poses) {
-    for (const auto& [name, pose] : poses) {
-        SceneObject* target = Target(name);
+void Animator::Apply(const PoseSlots& poses) {
+    for (std::size_t slot : _slotOrder) {
+        if (slot >= poses.present.size() || poses.present[slot] == 0) {
+            continue;
+        }
+        if (_slotResolved[slot] == 0) {
+            _slotTargets[slot] = Target(_slotNames[slot]);
+            _slotResolved[slot] = _slotNames[slot].empty() ? 0 : 1;  // "" is always the object
+        }
+        SceneObject* target = _slotTargets[slot];
         if (target == nullptr) {
             continue;
         }
+        const Pose& pose = poses.poses[slot];
         target->SetLocalTransform(pose.hasPosition ? pose.position : target->LocalPosition(),
                                   pose.hasRotation ? pose.rotation : target->LocalRotation(),
                                   pose.hasScale ? pose.scale : target->LocalScale());
@@ -281,21 +344,28 @@ bool Animator::Update(float deltaTime) {
         return false;  // a held pose: nothing moves
     }
     Advance(_current, deltaTime);
-    PoseMap poses;
+    ClearSlots(_to);
     if (IsInTransition()) {
         Advance(_previous, deltaTime);
         _blend = std::min(1.0f, _blend + deltaTime / _blendDuration);
-        PoseMap from;
-        SamplePlaying(_previous, from);
-        SamplePlaying(_current, poses);
-        for (auto& [name, pose] : from) {
-            auto it = poses.find(name);
-            poses[name] = it == poses.end() ? pose : Blend(pose, it->second, _blend);
+        ClearSlots(_from);
+        SamplePlaying(_previous, _from);
+        SamplePlaying(_current, _to);
+        GrowSlots(_from);  // either clip may have added slots
+        GrowSlots(_to);
+        for (std::size_t slot = 0; slot < _from.present.size(); ++slot) {
+            if (_from.present[slot] == 0) {
+                continue;
+            }
+            _to.poses[slot] = _to.present[slot] != 0
+                                  ? Blend(_from.poses[slot], _to.poses[slot], _blend)
+                                  : _from.poses[slot];
+            _to.present[slot] = 1;
         }
     } else {
-        SamplePlaying(_current, poses);
+        SamplePlaying(_current, _to);
     }
-    Apply(poses);
+    Apply(_to);
     _poseDirty = IsInTransition();
     return true;
 }

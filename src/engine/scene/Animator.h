@@ -92,8 +92,21 @@ private:
     void CheckTransitions();
     void Enter(std::string_view state, float duration);
     void Advance(Playing& playing, float deltaTime) const;
-    void SamplePlaying(const Playing& playing, PoseMap& poses) const;
-    void Apply(const PoseMap& poses);
+    // Poses live in slots, one per animated name, so a frame allocates and compares no strings.
+    struct PoseSlots {
+        std::vector<Pose> poses;
+        std::vector<char> present;
+    };
+    struct ClipSlots {
+        std::shared_ptr<const AnimationClip> clip;  // held so its address stays unique
+        std::vector<std::size_t> slotOfChannel;
+    };
+    const std::vector<std::size_t>& SlotsOf(const std::shared_ptr<const AnimationClip>& clip);
+    std::size_t SlotOf(const std::string& name);
+    void SamplePlaying(const Playing& playing, PoseSlots& out);
+    void ClearSlots(PoseSlots& slots) const;
+    void GrowSlots(PoseSlots& slots) const;
+    void Apply(const PoseSlots& poses);
     SceneObject* Target(const std::string& name);
 
     std::map<std::string, Parameter, std::less<>> _parameters;
@@ -101,6 +114,13 @@ private:
     std::vector<Transition> _transitions;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> _clips;
     std::map<std::string, SceneObject*, std::less<>> _targets;
+    std::vector<ClipSlots> _clipSlots;
+    std::vector<std::string> _slotNames;
+    std::vector<SceneObject*> _slotTargets;
+    std::vector<char> _slotResolved;
+    std::vector<std::size_t> _slotOrder;  // slots by name: the order poses are applied in
+    PoseSlots _from;
+    PoseSlots _to;
     std::string _defaultState;
     Playing _current;
     Playing _previous;

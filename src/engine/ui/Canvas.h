@@ -15,9 +15,15 @@ public:
     UIComponentKind Kind() const override { return kKind; }
 
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
+    void SetSortOrder(int order) {
+        _sortOrder = order;
+        LayersChanged();
+    }
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value) {
+        _overrideSorting = value;
+        LayersChanged();
+    }
 
 private:
     void CopyTo(UIElement& target, const CloneMap&) const override {

@@ -20,7 +20,10 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value) {
+        _blocksRaycasts = value;
+        LayersChanged();
+    }
 
 private:
     void CopyTo(UIElement& target, const CloneMap&) const override {

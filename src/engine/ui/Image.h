@@ -23,7 +23,10 @@ public:
     const vc::engine::Color& Color() const { return _color; }
     void SetColor(const vc::engine::Color& color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    void SetRaycastTarget(bool value) {
+        _raycastTarget = value;
+        LayersChanged();
+    }
 
     ImageFillMethod FillMethod() const { return _fill.method; }
     void SetFillMethod(ImageFillMethod method) { _fill.method = method; }

@@ -46,14 +46,22 @@ LayoutGroup::~LayoutGroup() = default;
 
 void LayoutGroup::OnAttached() {
     Tree().AddLayoutGroup(this);
+    Tree().MarkLayoutDirty(Element(), true);
 }
 void LayoutGroup::OnDetaching() {
     Tree().RemoveLayoutGroup(this);
 }
 
+void LayoutGroup::OnEnabledChanged() {
+    // Its element's preferred size changes with it, so the group above is affected as well.
+    if (Attached()) {
+        Tree().MarkLayoutDirty(Element(), true);
+    }
+}
+
 void LayoutGroup::Changed() {
     if (Attached()) {
-        Tree().MarkLayoutDirty();
+        Tree().MarkGroupDirty(this);
     }
 }
 

@@ -59,8 +59,11 @@ protected:
     void CopySettings(LayoutGroup& to) const;
 
 private:
+    friend class UITree;
+
     void OnAttached() override;
     void OnDetaching() override;
+    void OnEnabledChanged() override;
     void Changed();
 
     int _axis;  // 0 horizontal, 1 vertical
@@ -72,6 +75,7 @@ private:
     bool _expand[2] = {false, false};
     bool _fit[2] = {false, false};
     Vector2 _contentSize;
+    bool _dirty = true;  // waits for the next layout pass
 };
 
 }  // namespace vc::engine

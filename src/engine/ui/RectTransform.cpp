@@ -17,20 +17,24 @@ bool Assign(T& field, const T& value) {
 }
 }  // namespace
 
-void RectTransform::Changed() {
+void RectTransform::Changed(LayoutChange change) {
     _owner->InvalidateTransforms(false);
-    _owner->Tree().MarkLayoutDirty();
+    _owner->Tree().NoteChange();
+    // Layout ignores scale and rotation, so a pulsing or spinning element costs no layout pass.
+    if (change != LayoutChange::None) {
+        _owner->Tree().MarkLayoutDirty(*_owner, change == LayoutChange::Size);
+    }
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     if (Assign(_anchorMin, value)) {
-        Changed();
+        Changed(LayoutChange::Size);
     }
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     if (Assign(_anchorMax, value)) {
-        Changed();
+        Changed(LayoutChange::Size);
     }
 }
 
@@ -38,37 +42,37 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     bool changed = Assign(_anchorMin, min);
     changed = Assign(_anchorMax, max) || changed;
     if (changed) {
-        Changed();
+        Changed(LayoutChange::Size);
     }
 }
 
 void RectTransform::SetPivot(Vector2 value) {
     if (Assign(_pivot, value)) {
-        Changed();
+        Changed(LayoutChange::Position);
     }
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     if (Assign(_anchoredPosition, value)) {
-        Changed();
+        Changed(LayoutChange::Position);
     }
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
     if (Assign(_sizeDelta, value)) {
-        Changed();
+        Changed(LayoutChange::Size);
     }
 }
 
 void RectTransform::SetLocalScale(Vector3 value) {
     if (Assign(_localScale, value)) {
-        Changed();
+        Changed(LayoutChange::None);
     }
 }
 
 void RectTransform::SetRotation(float degrees) {
     if (Assign(_rotation, degrees)) {
-        Changed();
+        Changed(LayoutChange::None);
     }
 }
 
@@ -78,7 +82,7 @@ void RectTransform::Place(Vector2 anchor, Vector2 anchoredPosition, Vector2 size
     changed = Assign(_anchoredPosition, anchoredPosition) || changed;
     changed = Assign(_sizeDelta, size) || changed;
     if (changed) {
-        Changed();
+        Changed(LayoutChange::Size);
     }
 }
 
@@ -92,7 +96,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     changed = Assign(_sizeDelta, delta) || changed;
     changed = Assign(_anchoredPosition, position) || changed;
     if (changed) {
-        Changed();
+        Changed(LayoutChange::Size);
     }
 }
 

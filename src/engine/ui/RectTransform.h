@@ -80,7 +80,8 @@ public:
 
 private:
     friend class UIElement;
-    void Changed();
+    enum class LayoutChange { None, Position, Size };
+    void Changed(LayoutChange change);
     void Recompute() const;
 
     UIElement* _owner;

@@ -93,6 +93,7 @@ UIElement* ScrollRect::Viewport() const {
 void ScrollRect::SetViewport(UIElement* viewport) {
     _viewport = viewport;
     _resting = false;
+    LayersChanged();  // the viewport clips hits
     if (viewport != nullptr && viewport != &Element()) {
         viewport->Add<RectMask>();
     }

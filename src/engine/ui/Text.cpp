@@ -79,7 +79,7 @@ void Text::Invalidate() {
     _runsValid = false;
     _naturalWidth = -1.0f;
     if (Attached()) {
-        Tree().MarkLayoutDirty();
+        Tree().MarkLayoutDirty(Element(), false);
     }
 }
 

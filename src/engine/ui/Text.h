@@ -45,7 +45,10 @@ public:
     TextOverflow Overflow() const { return _overflow; }
     void SetOverflow(TextOverflow overflow) { _overflow = overflow; }
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    void SetRaycastTarget(bool value) {
+        _raycastTarget = value;
+        LayersChanged();
+    }
 
     const std::vector<TextRun>& Runs() const;
     // Size of the laid-out text; wraps at maxWidth when wrapping is on (0: no limit).

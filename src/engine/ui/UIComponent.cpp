@@ -1,6 +1,7 @@
 #include "engine/ui/UIComponent.h"
 
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UITree.h"
 
 namespace vc::engine {
 
@@ -11,7 +12,14 @@ UITree& UIComponent::Tree() const {
 void UIComponent::SetEnabled(bool enabled) {
     if (enabled != _enabled) {
         _enabled = enabled;
+        LayersChanged();
         OnEnabledChanged();
+    }
+}
+
+void UIComponent::LayersChanged() {
+    if (Attached()) {
+        Tree().MarkLayersDirty();
     }
 }
 

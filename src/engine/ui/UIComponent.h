@@ -71,6 +71,8 @@ protected:
     virtual void OnAttached() {}
     virtual void OnDetaching() {}
     virtual void OnEnabledChanged() {}
+    // For settings that change the drawing layers or what a hit test finds.
+    void LayersChanged();
 
 private:
     friend class UIElement;

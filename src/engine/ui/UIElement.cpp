@@ -226,7 +226,8 @@ void UIElement::SetAsLastSibling() {
 void UIElement::SetActive(bool active) {
     if (active != _active) {
         _active = active;
-        _tree->MarkLayoutDirty();
+        _tree->MarkLayoutDirty(*this, false);
+        _tree->MarkLayersDirty();
     }
 }
 
@@ -243,6 +244,7 @@ void UIElement::Attach(std::unique_ptr<UIComponent>& slot, std::unique_ptr<UICom
     component->_element = this;
     slot = std::move(component);
     slot->OnAttached();
+    _tree->MarkLayersDirty();
 }
 
 void UIElement::Detach(std::size_t kind) {
@@ -250,6 +252,7 @@ void UIElement::Detach(std::size_t kind) {
     if (slot) {
         slot->OnDetaching();
         slot.reset();
+        _tree->MarkLayersDirty();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/DrawListBuilder.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace vc::engine {
 
@@ -77,7 +79,7 @@ UIElement* UITree::Find(std::string_view path) const {
 
 void UITree::SetTextMeasurer(const TextMeasurer* measurer) {
     _measurer = measurer != nullptr ? measurer : &ApproximateTextMeasurer::Instance();
-    _layoutDirty = true;
+    MarkLayoutDirty();
 }
 
 void UITree::RemoveScrollRect(ScrollRect* scroll) {
@@ -159,6 +161,11 @@ UIElement* UITree::DragHandler(UIElement* hit) const {
 // ---- Layers and hit testing -----------------------------------------------------------------
 
 void UITree::CollectLayers() {
+    // Hit tests run every frame (the tutorial's finger); the layers change far less often.
+    if (!_layersDirty) {
+        return;
+    }
+    _layersDirty = false;
     _layers.clear();
     _layers.push_back({_root.get(), 0, 0});
     for (const auto& child : _root->Children()) {
@@ -618,6 +625,52 @@ void UITree::Update(float unscaledDt) {
     RunLayout();
 }
 
+namespace {
+
+LayoutGroup* GroupOn(const UIElement& element) {
+    if (auto* h = element.Get<HorizontalLayoutGroup>()) {
+        return h;
+    }
+    return element.Get<VerticalLayoutGroup>();
+}
+
+bool StretchesWithParent(const RectTransform& t) {
+    return t.AnchorMin().x != t.AnchorMax().x || t.AnchorMin().y != t.AnchorMax().y;
+}
+
+}  // namespace
+
+void UITree::MarkGroupDirty(LayoutGroup* group) {
+    if (group != nullptr) {
+        group->_dirty = true;
+        _layoutDirty = true;
+    }
+}
+
+void UITree::MarkSubtreeGroupsDirty(const UIElement& element) {
+    MarkGroupDirty(GroupOn(element));
+    for (const auto& child : element.Children()) {
+        // A child with fixed anchors keeps its size whatever its parent's size.
+        if (StretchesWithParent(child->Transform())) {
+            MarkSubtreeGroupsDirty(*child);
+        }
+    }
+}
+
+void UITree::MarkLayoutDirty(const UIElement& element, bool sizeChanged) {
+    _layoutDirty = true;
+    ++_changeVersion;
+    if (_allGroupsDirty) {
+        return;
+    }
+    if (const UIElement* parent = element.Parent()) {
+        MarkGroupDirty(GroupOn(*parent));
+    }
+    if (sizeChanged) {
+        MarkSubtreeGroupsDirty(element);
+    }
+}
+
 void UITree::RunLayout() {
     if (!_layoutDirty) {
         return;
@@ -629,28 +682,38 @@ void UITree::RunLayout() {
         }
         return d;
     };
-    bool changed = false;
-    // A parent that resizes a child can move that child's own rows; a few rounds settle it.
-    for (int round = 0; round < 3; ++round) {
+    _lastArrangeCount = 0;
+    // Only dirty groups are arranged, deepest first; what they move marks the groups it affects,
+    // which the next round picks up. Inactive groups keep their mark until they are shown.
+    constexpr int kMaxRounds = 16;
+    std::vector<std::pair<int, LayoutGroup*>> groups;
+    for (int round = 0; round < kMaxRounds; ++round) {
         _layoutDirty = false;
-        std::vector<std::pair<int, LayoutGroup*>> groups;
-        groups.reserve(_layoutGroups.size());
+        if (_allGroupsDirty) {
+            _allGroupsDirty = false;
+            for (LayoutGroup* g : _layoutGroups) {
+                g->_dirty = true;
+            }
+        }
+        groups.clear();
         for (LayoutGroup* g : _layoutGroups) {
-            if (g->IsActiveAndEnabled()) {
+            if (g->_dirty && g->IsActiveAndEnabled()) {
                 groups.emplace_back(depth(g), g);
             }
         }
+        if (groups.empty()) {
+            return;
+        }
         std::stable_sort(groups.begin(), groups.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        changed = false;
         for (auto& [d, g] : groups) {
-            changed = g->Arrange() || changed;
-        }
-        if (!changed) {
-            break;
+            g->Arrange();
+            g->_dirty = false;  // its own moves do not call for another pass over it
+            ++_lastArrangeCount;
         }
     }
-    _layoutDirty = changed;
+    // Still moving after many rounds: carry on next frame rather than spin here.
+    _layoutDirty = true;
 }
 
 void UITree::BuildDrawList(DrawList& list) {

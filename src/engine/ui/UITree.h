@@ -105,8 +105,28 @@ public:
     void Update(float unscaledDt);
     // Runs the layout groups if anything changed since the last pass.
     void RunLayout();
-    void MarkLayoutDirty() { _layoutDirty = true; }
+    // Everything is arranged again on the next pass (structure, measurer).
+    void MarkLayoutDirty() {
+        _layoutDirty = true;
+        _allGroupsDirty = true;
+        _layersDirty = true;
+        ++_changeVersion;
+    }
+    // Canvases, their order or what is shown changed: the layers are collected again.
+    void MarkLayersDirty() {
+        _layersDirty = true;
+        ++_changeVersion;
+    }
+    // Counts changes a hit test can see (transforms, what is shown, raycast settings): a caller
+    // may keep a hit test's answer while the count stands and no layout is pending.
+    std::uint64_t ChangeVersion() const { return _changeVersion; }
+    void NoteChange() { ++_changeVersion; }
+    // Only what an element's change can affect: the group arranging it and, when its size may
+    // have changed, the groups in its own subtree.
+    void MarkLayoutDirty(const UIElement& element, bool sizeChanged);
     bool LayoutDirty() const { return _layoutDirty; }
+    // Groups arranged by the last RunLayout, counted for tests and benchmarks.
+    std::size_t LastArrangeCount() const { return _lastArrangeCount; }
     void BuildDrawList(DrawList& list);
 
 private:
@@ -128,6 +148,8 @@ private:
     void RemoveScrollRect(ScrollRect* scroll);
     void AddLayoutGroup(LayoutGroup* group) { _layoutGroups.push_back(group); }
     void RemoveLayoutGroup(LayoutGroup* group);
+    void MarkGroupDirty(LayoutGroup* group);
+    void MarkSubtreeGroupsDirty(const UIElement& element);
     void OnFocusedFieldGone(InputField* field);
 
     void CollectLayers();
@@ -163,6 +185,10 @@ private:
     std::vector<ScrollRect*> _scrollRects;
     std::vector<LayoutGroup*> _layoutGroups;
     bool _layoutDirty = true;
+    bool _allGroupsDirty = true;
+    bool _layersDirty = true;
+    std::uint64_t _changeVersion = 0;
+    std::size_t _lastArrangeCount = 0;
 
     // Pointer state.
     bool _pressed = false;

@@ -81,10 +81,7 @@ void TutorialManager::LateUpdate() {
     const TutorialPanelInfo* step = CurrentStep();
     bool visible = step != nullptr;
     if (engine::UIElement* target = step != nullptr ? step->NextButton.Get() : nullptr) {
-        const engine::UIElement* hit = target->ActiveInHierarchy() && Engine().ui != nullptr
-                                           ? Engine().ui->HitTest(target->Transform().WorldCenter())
-                                           : nullptr;
-        visible = hit != nullptr && (hit == target || hit->IsDescendantOf(*target));
+        visible = TargetReachable(*target);
     }
     if (auto* canvas = _canvas.Get<engine::Canvas>(); canvas && canvas->Enabled() != visible) {
         canvas->SetEnabled(visible);
@@ -93,6 +90,22 @@ void TutorialManager::LateUpdate() {
     if (visible && step != nullptr) {
         PlaceOverlay(step->NextButton.Get(), step->Finger);
     }
+}
+
+bool TutorialManager::TargetReachable(engine::UIElement& target) {
+    engine::UITree* ui = Engine().ui;
+    if (!target.ActiveInHierarchy() || ui == nullptr) {
+        return false;
+    }
+    // The hit test walks the whole interface; while nothing in it changed, its answer stands.
+    if (!ui->LayoutDirty() && ui->ChangeVersion() == _hitVersion && &target == _hitTarget) {
+        return _hitReachable;
+    }
+    const engine::UIElement* hit = ui->HitTest(target.Transform().WorldCenter());
+    _hitReachable = hit != nullptr && (hit == &target || hit->IsDescendantOf(target));
+    _hitVersion = ui->ChangeVersion();
+    _hitTarget = &target;
+    return _hitReachable;
 }
 
 bool TutorialManager::IsHintVisible() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ public:
     float _achievementClaimDelay = 1.5f;
 
 private:
+    // Whether a tap at the target's centre reaches it (nothing covers it).
+    bool TargetReachable(engine::UIElement& target);
     void LoadSteps();
     void BuildOverlay();
     void OnAccountSetuped();
@@ -116,6 +119,9 @@ private:
     engine::ElementRef _bannerButton;
     engine::ElementRef _bannerButtonLabel;
     engine::ElementRef _finger;
+    std::uint64_t _hitVersion = 0;
+    const engine::UIElement* _hitTarget = nullptr;  // the last hit test's answer, for this target
+    bool _hitReachable = false;
     std::vector<TutorialPanelInfo> _tutorialPanels;
     // The steps still to go, as an index into _tutorialPanels.
     int _next = 0;
