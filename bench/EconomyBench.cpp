@@ -1,13 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "app/HeadlessDriver.h"
 #include "game/Controllers/EquipmentController.h"
 #include "game/GameScene.h"
@@ -16,36 +12,15 @@
 
 namespace {
 
-const std::vector<std::string> kAccountSetup = {
-    "tap PrivacyPolicy/Card/Accept",
-    "tap AccountSettings/StartPage/Start",
-    "type AccountSettings/NamePage/Card/ChannelInput Cozy Corner",
-    "tap AccountSettings/Navigation/Next",
-    "tap AccountSettings/GenderPage/Cards/Female",
-    "tap AccountSettings/Navigation/Next",
-    "tap AccountSettings/Navigation/Next",
-    "tap AccountSettings/FinishPage/Finish",
-    "advance 1",
-};
-
 // A headless game with its account set up, the living room furnished and money to spend.
 class Shop {
 public:
-    Shop() {
-        static std::atomic<int> counter{0};
-        _dir = std::filesystem::temp_directory_path() /
-               ("viewcount-bench-economy-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter++));
-        std::filesystem::remove_all(_dir);
-        vc::app::ServicesOptions options;
-        options.dataDir = _dir.string();
-        options.seed = 7;
-        _driver = std::make_unique<vc::app::HeadlessDriver>(options);
-        _driver->Boot();
+    Shop() : _game("economy") {
         bool quit = false;
-        for (const std::string& line : kAccountSetup) {
-            _driver->Execute(line, quit);
+        for (const std::string& line : BenchGame::AccountSetup()) {
+            _game.Driver().Execute(line, quit);
         }
+        _game.Driver().Execute("advance 1", quit);
         Data().AddCurrecy(1.0e300, vc::CurrencyEnum::Soft);
         for (vc::EquipmentEnum item :
              {vc::EquipmentEnum::Room_1_Item_1, vc::EquipmentEnum::Room_1_Item_2,
@@ -53,21 +28,15 @@ public:
             Equipment().OnEquipmentUnlock(item, vc::CurrencyEnum::Soft);
         }
     }
-    ~Shop() {
-        _driver.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
     template <typename T>
     T& Get() const {
-        return *_driver->Scene().Get<T>();
+        return *_game.Driver().Scene().Get<T>();
     }
     vc::DataManager& Data() const { return Get<vc::DataManager>(); }
     vc::EquipmentController& Equipment() const { return Get<vc::EquipmentController>(); }
 
 private:
-    std::filesystem::path _dir;
-    std::unique_ptr<vc::app::HeadlessDriver> _driver;
+    BenchGame _game;
 };
 
 // What runs after a purchase: the ready checks of every room and the topics of the room, then

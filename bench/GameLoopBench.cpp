@@ -1,16 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "app/HeadlessDriver.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UITree.h"
@@ -25,16 +22,6 @@ namespace {
 
 constexpr float kFrame = vc::app::HeadlessDriver::kFrameDelta;
 
-const std::vector<std::string> kAccountSetup = {
-    "tap PrivacyPolicy/Card/Accept",
-    "tap AccountSettings/StartPage/Start",
-    "type AccountSettings/NamePage/Card/ChannelInput Cozy Corner",
-    "tap AccountSettings/Navigation/Next",
-    "tap AccountSettings/GenderPage/Cards/Female",
-    "tap AccountSettings/Navigation/Next",
-    "tap AccountSettings/Navigation/Next",
-    "tap AccountSettings/FinishPage/Finish",
-};
 const std::vector<std::string> kStartRecording = {
     "tap BottomMenu/Bar/Record",
     "tap Topics/Sheet/Scroll/Content/LivingRoom/Cells/Music/Back",
@@ -50,29 +37,12 @@ constexpr const char* kCloseItem = "EquipmentInfo/Close";
 // A headless game on a fresh data folder with its account set up.
 class Session {
 public:
-    Session() {
-        static std::atomic<int> counter{0};
-        _dir = std::filesystem::temp_directory_path() /
-               ("viewcount-bench-loop-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter++));
-        std::filesystem::remove_all(_dir);
-        vc::app::ServicesOptions options;
-        options.dataDir = _dir.string();
-        options.seed = 7;
-        _driver = std::make_unique<vc::app::HeadlessDriver>(options);
-        _driver->Boot();
-        Run(kAccountSetup);
-    }
-    ~Session() {
-        _driver.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
+    Session() : _game("loop") { Run(BenchGame::AccountSetup()); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    vc::app::HeadlessDriver& Driver() { return *_driver; }
-    vc::GameScene& Scene() { return _driver->Scene(); }
+    vc::app::HeadlessDriver& Driver() { return _game.Driver(); }
+    vc::GameScene& Scene() { return _game.Driver().Scene(); }
     const std::string& Error() const { return _error; }
     // 60 Hz frames run since the account was set up.
     long long Frames() const { return _frames; }
@@ -88,7 +58,7 @@ public:
     }
     bool Run(const std::string& line) {
         bool quit = false;
-        std::string out = _driver->Execute(line, quit);
+        std::string out = _game.Driver().Execute(line, quit);
         ++_frames;
         if (!out.empty() && _error.empty()) {
             _error = line + " -> " + out;
@@ -101,7 +71,7 @@ public:
     }
     void Advance(double seconds) {
         auto frames = std::llround(seconds * 60.0);
-        _driver->Advance(seconds);
+        _game.Driver().Advance(seconds);
         _frames += frames;
     }
 
@@ -117,7 +87,7 @@ public:
             if (frame % 15 == 0) {
                 // The tap area may be hidden for a moment; a missed tap is still a frame.
                 bool quit = false;
-                _driver->Execute(kTap, quit);
+                _game.Driver().Execute(kTap, quit);
                 ++_frames;
             } else {
                 Step();
@@ -130,7 +100,7 @@ public:
     bool TapWhenReady(const std::string& line) {
         for (int attempt = 0; attempt < 40; ++attempt) {
             bool quit = false;
-            const std::string out = _driver->Execute(line, quit);
+            const std::string out = _game.Driver().Execute(line, quit);
             ++_frames;
             if (out.empty()) {
                 return true;
@@ -142,7 +112,7 @@ public:
             Advance(0.25);
         }
         if (!Run(line)) {
-            _error += " state: " + _driver->State();
+            _error += " state: " + _game.Driver().State();
             return false;
         }
         return true;
@@ -161,10 +131,10 @@ public:
         auto* popUps = Scene().Get<vc::PopUpUniversal>();
         for (int guard = 0; popUps != nullptr && !popUps->OpenPopUps().empty(); ++guard) {
             if (guard == 10) {
-                _error = "pop-ups stay open: " + _driver->State();
+                _error = "pop-ups stay open: " + _game.Driver().State();
                 return false;
             }
-            const auto state = nlohmann::json::parse(_driver->State());
+            const auto state = nlohmann::json::parse(_game.Driver().State());
             for (const auto& button : state.value("Buttons", nlohmann::json::array())) {
                 const std::string path = button.get<std::string>();
                 if (path.rfind("PopUps/", 0) == 0) {
@@ -182,7 +152,7 @@ public:
     // asks, then closed.
     void CloseInterruptions() {
         for (const char* wanted : {kCloseComments, kDeclineRating, kUnlockItem, kCloseItem}) {
-            const auto state = nlohmann::json::parse(_driver->State());
+            const auto state = nlohmann::json::parse(_game.Driver().State());
             for (const auto& button : state.value("Buttons", nlohmann::json::array())) {
                 if (button.get<std::string>() == wanted) {
                     Run(std::string("tap ") + wanted);
@@ -193,8 +163,7 @@ public:
     }
 
 private:
-    std::filesystem::path _dir;
-    std::unique_ptr<vc::app::HeadlessDriver> _driver;
+    BenchGame _game;
     std::string _error;
     long long _frames = 0;
 };

@@ -10,17 +10,22 @@
 
 namespace {
 
-// One simulated game hour per iteration; "speedup" is game time per wall second.
-void BM_SimulateOneHour(benchmark::State& state, vc::app::SimulationStrategy strategy) {
+// Silences the log and names a run folder in memory, as the simulate command does, so the disk
+// is not what is measured.
+std::filesystem::path QuietRunDir(const std::string& tag) {
     vc::engine::LogOptions log;
     log.console = false;
     vc::engine::Log::Configure(log);
-    // As the simulate command does: the save in memory, so the disk is not what is measured.
     std::error_code ec;
     const std::filesystem::path memory = std::filesystem::is_directory("/dev/shm", ec)
                                              ? std::filesystem::path("/dev/shm")
                                              : std::filesystem::temp_directory_path();
-    const auto dir = memory / ("viewcount-bench-sim-" + std::to_string(::getpid()));
+    return memory / ("viewcount-bench-" + tag + "-" + std::to_string(::getpid()));
+}
+
+// One simulated game hour per iteration; "speedup" is game time per wall second.
+void BM_SimulateOneHour(benchmark::State& state, vc::app::SimulationStrategy strategy) {
+    const auto dir = QuietRunDir("sim");
     vc::app::SimulationOptions options;
     options.strategy = strategy;
     options.hours = 1.0;
@@ -44,14 +49,7 @@ void BM_SimulateOneHour(benchmark::State& state, vc::app::SimulationStrategy str
 // The greedy player from a new channel until every room and topic is open; "speedup" is game
 // time per wall second, "game_hours" the time it took the player.
 void BM_GreedyToTheEnd(benchmark::State& state) {
-    vc::engine::LogOptions log;
-    log.console = false;
-    vc::engine::Log::Configure(log);
-    std::error_code ec;
-    const std::filesystem::path memory = std::filesystem::is_directory("/dev/shm", ec)
-                                             ? std::filesystem::path("/dev/shm")
-                                             : std::filesystem::temp_directory_path();
-    const auto dir = memory / ("viewcount-bench-end-" + std::to_string(::getpid()));
+    const auto dir = QuietRunDir("end");
     vc::app::SimulationOptions options;
     options.strategy = vc::app::SimulationStrategy::Greedy;
     options.hours = 48.0;

@@ -36,6 +36,21 @@ std::unique_ptr<Store> OpenStore(const std::string& dataDir, const engine::WallT
     return store;
 }
 
+// Parses the command line, then opens the save in the data folder it names. Null when the command
+// should stop: exitCode then holds its exit status.
+std::unique_ptr<Store> ParseAndOpenStore(CLI::App& cli, int argc, char** argv, std::string& dataDir,
+                                         const engine::WallTime& now, int& exitCode) {
+    if (!ParseTool(cli, argc, argv, exitCode)) {
+        return nullptr;
+    }
+    dataDir = ToolDataDir(dataDir);
+    auto store = OpenStore(dataDir, now);
+    if (!store) {
+        exitCode = 1;
+    }
+    return store;
+}
+
 void ConfigureToolLog(const std::string& dataDir, bool verbose) {
     engine::LogOptions log;
     if (platform::Paths::EnsureDir(dataDir)) {
@@ -56,14 +71,10 @@ int RunNotificationsCommand(int argc, char** argv) {
     std::string dataDir;
     cli.add_option("--data-dir", dataDir, "The game's data folder");
     int exitCode = 0;
-    if (!ParseTool(cli, argc, argv, exitCode)) {
-        return exitCode;
-    }
-    dataDir = ToolDataDir(dataDir);
     engine::RealClock clock;
-    auto store = OpenStore(dataDir, clock.Now());
+    auto store = ParseAndOpenStore(cli, argc, argv, dataDir, clock.Now(), exitCode);
     if (!store) {
-        return 1;
+        return exitCode;
     }
     const auto pending = store->notifications->Pending();
     if (pending.empty()) {
@@ -88,14 +99,10 @@ int RunNotifyDueCommand(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "The game's data folder");
     cli.add_flag("--verbose", verbose, "Also write the log to the console");
     int exitCode = 0;
-    if (!ParseTool(cli, argc, argv, exitCode)) {
-        return exitCode;
-    }
-    dataDir = ToolDataDir(dataDir);
     engine::RealClock clock;
-    auto store = OpenStore(dataDir, clock.Now());
+    auto store = ParseAndOpenStore(cli, argc, argv, dataDir, clock.Now(), exitCode);
     if (!store) {
-        return 1;
+        return exitCode;
     }
     ConfigureToolLog(dataDir, verbose);
     const auto due = store->notifications->Due(clock.Now());

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/assets/TextFile.h"
 #include "game/Utils/ContentReader.h"
 
 namespace vc {
@@ -184,12 +183,7 @@ std::string EquipmentContent::DefaultPath() {
 }
 
 bool EquipmentContent::Load(const std::string& path, EquipmentContent& out) {
-    auto text = engine::ReadTextFile(path, kWhat);
-    if (!text) {
-        out = {};
-        return false;
-    }
-    return Parse(*text, path, out);
+    return ContentReader::Load(path, kWhat, out, &EquipmentContent::Parse);
 }
 
 bool EquipmentContent::Parse(std::string_view json, std::string_view source,
@@ -197,15 +191,12 @@ bool EquipmentContent::Parse(std::string_view json, std::string_view source,
     out = {};
     ContentReader reader(kWhat, source);
     Json doc;
-    if (!ContentReader::Parse(json, doc)) {
-        reader.Error("", "", "not a JSON object");
+    if (!reader.Open(json, doc, {"upgradeLevels", "rooms", "images"})) {
         return false;
     }
-    reader.CheckFields(doc, {"upgradeLevels", "rooms", "images"}, "");
     ReadLevels(reader, doc, out);
-    auto rooms = doc.find("rooms");
-    if (rooms == doc.end() || !rooms->is_array() || rooms->empty()) {
-        reader.Error("rooms", "", "expected a non-empty list of rooms");
+    const Json* rooms = reader.List(doc, "rooms", "expected a non-empty list of rooms");
+    if (rooms == nullptr) {
         return false;
     }
     std::set<RoomEnum> seenRooms;

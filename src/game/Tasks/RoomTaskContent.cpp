@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/assets/TextFile.h"
 #include "game/Tasks/Models/CompositeRoomTask.h"
 #include "game/Tasks/Models/EquipmentTask.h"
 #include "game/Tasks/Models/EquipmentUpgradeTask.h"
@@ -187,12 +186,7 @@ std::string RoomTaskContent::DefaultPath() {
 }
 
 bool RoomTaskContent::Load(const std::string& path, RoomTaskContent& out) {
-    auto text = engine::ReadTextFile(path, kWhat);
-    if (!text) {
-        out = {};
-        return false;
-    }
-    return Parse(*text, path, out);
+    return ContentReader::Load(path, kWhat, out, &RoomTaskContent::Parse);
 }
 
 bool RoomTaskContent::Parse(std::string_view json, std::string_view source, RoomTaskContent& out) {
@@ -200,14 +194,11 @@ bool RoomTaskContent::Parse(std::string_view json, std::string_view source, Room
     out.tasks.clear();
     ContentReader reader(kWhat, source);
     Json doc;
-    if (!ContentReader::Parse(json, doc)) {
-        reader.Error("", "", "not a JSON object");
+    if (!reader.Open(json, doc, {"blocks"})) {
         return false;
     }
-    reader.CheckFields(doc, {"blocks"}, "");
-    auto blocks = doc.find("blocks");
-    if (blocks == doc.end() || !blocks->is_array() || blocks->empty()) {
-        reader.Error("blocks", "", "expected a non-empty list of room blocks");
+    const Json* blocks = reader.List(doc, "blocks", "expected a non-empty list of room blocks");
+    if (blocks == nullptr) {
         return false;
     }
     std::set<RoomEnum> rooms;

@@ -23,11 +23,8 @@ void ContentReader::Error(const std::string& entry, std::string_view field,
 
 std::optional<std::string> ContentReader::Text(const Json& object, std::string_view field,
                                                const std::string& entry, bool required) {
-    auto it = object.find(field);
-    if (it == object.end()) {
-        if (required) {
-            Error(entry, field, "missing");
-        }
+    const Json* it = Find(object, field, entry, required);
+    if (it == nullptr) {
         return std::nullopt;
     }
     if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
@@ -39,11 +36,8 @@ std::optional<std::string> ContentReader::Text(const Json& object, std::string_v
 
 std::optional<double> ContentReader::Number(const Json& object, std::string_view field,
                                             const std::string& entry, bool required) {
-    auto it = object.find(field);
-    if (it == object.end()) {
-        if (required) {
-            Error(entry, field, "missing");
-        }
+    const Json* it = Find(object, field, entry, required);
+    if (it == nullptr) {
         return std::nullopt;
     }
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
@@ -55,11 +49,8 @@ std::optional<double> ContentReader::Number(const Json& object, std::string_view
 
 std::optional<std::int32_t> ContentReader::Int(const Json& object, std::string_view field,
                                                const std::string& entry, bool required) {
-    auto it = object.find(field);
-    if (it == object.end()) {
-        if (required) {
-            Error(entry, field, "missing");
-        }
+    const Json* it = Find(object, field, entry, required);
+    if (it == nullptr) {
         return std::nullopt;
     }
     if (!it->is_number_integer() || it->get<std::int64_t>() < INT32_MIN ||
@@ -72,11 +63,8 @@ std::optional<std::int32_t> ContentReader::Int(const Json& object, std::string_v
 
 std::optional<bool> ContentReader::Bool(const Json& object, std::string_view field,
                                         const std::string& entry, bool required) {
-    auto it = object.find(field);
-    if (it == object.end()) {
-        if (required) {
-            Error(entry, field, "missing");
-        }
+    const Json* it = Find(object, field, entry, required);
+    if (it == nullptr) {
         return std::nullopt;
     }
     if (!it->is_boolean()) {
@@ -84,6 +72,18 @@ std::optional<bool> ContentReader::Bool(const Json& object, std::string_view fie
         return std::nullopt;
     }
     return it->get<bool>();
+}
+
+const ContentReader::Json* ContentReader::Find(const Json& object, std::string_view field,
+                                               const std::string& entry, bool required) {
+    auto it = object.find(field);
+    if (it == object.end()) {
+        if (required) {
+            Error(entry, field, "missing");
+        }
+        return nullptr;
+    }
+    return &*it;
 }
 
 void ContentReader::CheckFields(const Json& object, std::initializer_list<std::string_view> known,
@@ -98,6 +98,26 @@ void ContentReader::CheckFields(const Json& object, std::initializer_list<std::s
 bool ContentReader::Parse(std::string_view text, Json& out) {
     out = Json::parse(text, nullptr, false);
     return !out.is_discarded() && out.is_object();
+}
+
+bool ContentReader::Open(std::string_view text, Json& doc,
+                         std::initializer_list<std::string_view> known) {
+    if (!Parse(text, doc)) {
+        Error("", "", "not a JSON object");
+        return false;
+    }
+    CheckFields(doc, known, "");
+    return true;
+}
+
+const ContentReader::Json* ContentReader::List(const Json& object, std::string_view field,
+                                               std::string_view expected) {
+    auto it = object.find(field);
+    if (it == object.end() || !it->is_array() || it->empty()) {
+        Error(std::string(field), "", expected);
+        return nullptr;
+    }
+    return &*it;
 }
 
 }  // namespace vc

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/assets/TextFile.h"
 #include "game/Enums/EnumInfo.h"
 
 namespace vc {
@@ -56,7 +57,29 @@ public:
     // The document, or null (logged) when the text is not a JSON object.
     static bool Parse(std::string_view text, Json& out);
 
+    // Parses the text into doc and reports its unknown top-level fields; false (logged) when the
+    // text is not a JSON object.
+    bool Open(std::string_view text, Json& doc, std::initializer_list<std::string_view> known);
+    // The non-empty list in field, or null (logged as "<field>: <expected>").
+    const Json* List(const Json& object, std::string_view field, std::string_view expected);
+
+    // Reads the file and hands its text to parse(text, path, out); out is emptied when the file
+    // cannot be read.
+    template <typename T, typename ParseFn>
+    static bool Load(const std::string& path, std::string_view what, T& out, ParseFn parse) {
+        auto text = engine::ReadTextFile(path, what);
+        if (!text) {
+            out = {};
+            return false;
+        }
+        return parse(*text, path, out);
+    }
+
 private:
+    // The field, or null when it is missing (logged when required).
+    const Json* Find(const Json& object, std::string_view field, const std::string& entry,
+                     bool required);
+
     std::string _what;
     std::string _source;
     int _errors = 0;

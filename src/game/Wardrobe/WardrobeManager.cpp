@@ -10,6 +10,7 @@
 #include "game/Extensions/EnumExtention.h"
 #include "game/Managers/AudioManager.h"
 #include "game/Managers/DataManager.h"
+#include "game/Wardrobe/ReadShopItems.h"
 #include "game/Wardrobe/WardrobeShopUIController.h"
 #include "game/Wardrobe/WardrobeUIController.h"
 
@@ -71,46 +72,28 @@ void WardrobeManager::OnDestroy() {
 }
 
 bool WardrobeManager::LoadContent(const std::string& path) {
-    auto text = engine::ReadTextFile(path, "Wardrobe content");
-    if (!text) {
-        return false;
-    }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.contains("items") || !json["items"].is_array()) {
-        engine::Log::Warning("Wardrobe content " + path + ": no item list; the shop is empty");
-        return false;
-    }
-    for (const auto& entry : json["items"]) {
-        auto category = EnumParse<C>(entry.value("category", ""));
-        auto currency = EnumParse<CurrencyEnum>(entry.value("currency", "Soft"));
-        if (!category || !currency || !entry.contains("index")) {
-            engine::Log::Warning("Wardrobe content " + path + ": item " + entry.dump() +
-                                 " skipped");
-            continue;
-        }
-        auto index = entry["index"].get<std::uint32_t>();
-        if (FindItem(*category, index) != nullptr) {
-            engine::Log::Warning("Duplicate Item " + Name(*category, index) + " in " + path);
-            continue;
-        }
-        WardrobeItemDataSO item;
-        item.SetWardrobeCatergoryEnum(*category);
-        item.SetWardrobeItemIndex(index);
-        const auto meshes = entry.value("mesh", nlohmann::json::object());
-        for (GenderEnum gender : {GenderEnum::Male, GenderEnum::Female}) {
-            std::string node = meshes.value(EnumName(gender), "");
-            if (!node.empty()) {
-                item.SetMeshAssetReference(gender,
-                                           CharactersController::ModelAddress(gender) + "#" + node);
+    return ReadShopItems<C>(
+        path, "Wardrobe content", "; the shop is empty",
+        [this](C category, std::uint32_t index) { return FindItem(category, index) != nullptr; },
+        [this](const nlohmann::json& entry, C category, std::uint32_t index,
+               CurrencyEnum currency) {
+            WardrobeItemDataSO item;
+            item.SetWardrobeCatergoryEnum(category);
+            item.SetWardrobeItemIndex(index);
+            const auto meshes = entry.value("mesh", nlohmann::json::object());
+            for (GenderEnum gender : {GenderEnum::Male, GenderEnum::Female}) {
+                std::string node = meshes.value(EnumName(gender), "");
+                if (!node.empty()) {
+                    item.SetMeshAssetReference(
+                        gender, CharactersController::ModelAddress(gender) + "#" + node);
+                }
             }
-        }
-        item.SetWardrobeItemSprite(entry.value("sprite", "Wardrobe_" + EnumName(*category)));
-        item.SetItemMaterial(engine::Color::FromHex(entry.value("color", "#FFFFFF")));
-        item.SetCurrencyPayEnum(*currency);
-        item.SetItemCost(entry.value("cost", std::int64_t{0}));
-        ListOf(*category).push_back(std::move(item));
-    }
-    return true;
+            item.SetWardrobeItemSprite(entry.value("sprite", "Wardrobe_" + EnumName(category)));
+            item.SetItemMaterial(engine::Color::FromHex(entry.value("color", "#FFFFFF")));
+            item.SetCurrencyPayEnum(currency);
+            item.SetItemCost(entry.value("cost", std::int64_t{0}));
+            ListOf(category).push_back(std::move(item));
+        });
 }
 
 std::vector<WardrobeItemDataSO>& WardrobeManager::ListOf(C category) {

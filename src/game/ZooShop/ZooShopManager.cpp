@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/TextFile.h"
 #include "engine/log/Log.h"
 #include "game/Enums/EnumInfo.h"
 #include "game/Managers/DataManager.h"
+#include "game/Wardrobe/ReadShopItems.h"
 #include "game/ZooShop/ZooShopPanel.h"
 
 namespace vc {
@@ -55,48 +55,30 @@ void ZooShopManager::OnDestroy() {
 }
 
 bool ZooShopManager::LoadContent(const std::string& path) {
-    auto text = engine::ReadTextFile(path, "Pet shop content");
-    if (!text) {
-        return false;
-    }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.contains("items") || !json["items"].is_array()) {
-        engine::Log::Warning("Pet shop content " + path + ": no item list");
-        return false;
-    }
-    for (const auto& entry : json["items"]) {
-        auto category = EnumParse<Z>(entry.value("category", ""));
-        auto currency = EnumParse<CurrencyEnum>(entry.value("currency", "Soft"));
-        if (!category || !currency || !entry.contains("index")) {
-            engine::Log::Warning("Pet shop content " + path + ": item " + entry.dump() +
-                                 " skipped");
-            continue;
-        }
-        auto index = entry["index"].get<std::uint32_t>();
-        if (FindItem(*category, index) != nullptr) {
-            engine::Log::Warning("Duplicate Item " + Name(*category, index) + " in " + path);
-            continue;
-        }
-        ZooItemDataSO item;
-        item.SetCatergoryEnum(*category);
-        item.SetItemIndex(index);
-        item.SetItemCost(entry.value("cost", std::int64_t{0}));
-        item.SetAssetReference(entry.value("mesh", ""));
-        item.SetModelAddress(entry.value("model", ""));
-        item.SetItemSprite(entry.value("sprite", "Pet_" + std::to_string(index)));
-        item.SetItemMaterial(engine::Color::FromHex(entry.value("color", "#FFFFFF")));
-        item.SetCurrencyPayEnum(*currency);
-        for (const auto& p : entry.value("positions", nlohmann::json::array())) {
-            ItemPositionData data;
-            data.PetIndex = p.value("pet", 0u);
-            ReadVec(p, "position", data.Position);
-            ReadVec(p, "rotation", data.Rotation);
-            ReadVec(p, "scale", data.Scale);
-            item.AddPositionData(data);
-        }
-        (*category == Z::Pets ? _petsItemDataSOs : _hatsItemDataSOs).push_back(std::move(item));
-    }
-    return true;
+    return ReadShopItems<Z>(
+        path, "Pet shop content", "",
+        [this](Z category, std::uint32_t index) { return FindItem(category, index) != nullptr; },
+        [this](const nlohmann::json& entry, Z category, std::uint32_t index,
+               CurrencyEnum currency) {
+            ZooItemDataSO item;
+            item.SetCatergoryEnum(category);
+            item.SetItemIndex(index);
+            item.SetItemCost(entry.value("cost", std::int64_t{0}));
+            item.SetAssetReference(entry.value("mesh", ""));
+            item.SetModelAddress(entry.value("model", ""));
+            item.SetItemSprite(entry.value("sprite", "Pet_" + std::to_string(index)));
+            item.SetItemMaterial(engine::Color::FromHex(entry.value("color", "#FFFFFF")));
+            item.SetCurrencyPayEnum(currency);
+            for (const auto& p : entry.value("positions", nlohmann::json::array())) {
+                ItemPositionData data;
+                data.PetIndex = p.value("pet", 0u);
+                ReadVec(p, "position", data.Position);
+                ReadVec(p, "rotation", data.Rotation);
+                ReadVec(p, "scale", data.Scale);
+                item.AddPositionData(data);
+            }
+            (category == Z::Pets ? _petsItemDataSOs : _hatsItemDataSOs).push_back(std::move(item));
+        });
 }
 
 const std::vector<ZooItemDataSO>& ZooShopManager::Items(Z category) const {

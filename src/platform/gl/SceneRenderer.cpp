@@ -724,14 +724,7 @@ void SceneRenderer::Render(const engine::World& world, const PixelRect& canvas) 
     glDisable(GL_DEPTH_TEST);
 
     // 5. Resolve into the canvas of the window's framebuffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, canvas.width, canvas.height, canvas.x, canvas.y,
-                      canvas.x + canvas.width, canvas.y + canvas.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, destination);
-    glBindVertexArray(0);
-    glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
+    present();
     _stats.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

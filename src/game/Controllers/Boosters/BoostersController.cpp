@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/assets/TextFile.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
@@ -76,12 +75,7 @@ std::string BoostersController::DefaultContentPath() {
 }
 
 bool BoostersController::LoadContent(const std::string& path, Content& out) {
-    auto text = engine::ReadTextFile(path, kWhat);
-    if (!text) {
-        out = {};
-        return false;
-    }
-    return ParseContent(*text, path, out);
+    return ContentReader::Load(path, kWhat, out, &BoostersController::ParseContent);
 }
 
 bool BoostersController::ParseContent(std::string_view json, std::string_view source,
@@ -89,14 +83,11 @@ bool BoostersController::ParseContent(std::string_view json, std::string_view so
     out = {};
     ContentReader reader(kWhat, source);
     Json doc;
-    if (!ContentReader::Parse(json, doc)) {
-        reader.Error("", "", "not a JSON object");
+    if (!reader.Open(json, doc,
+                     {"minDelayTime", "maxDelayTime", "minVideoDelayTime", "maxVideoDelayTime",
+                      "maxBoostersCount", "boosters"})) {
         return false;
     }
-    reader.CheckFields(doc,
-                       {"minDelayTime", "maxDelayTime", "minVideoDelayTime", "maxVideoDelayTime",
-                        "maxBoostersCount", "boosters"},
-                       "");
     const auto range = [&](const char* minField, const char* maxField, float& lo, float& hi) {
         auto a = reader.Number(doc, minField, "", false);
         auto b = reader.Number(doc, maxField, "", false);

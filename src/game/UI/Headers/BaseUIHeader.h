@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/ElementRef.h"
+#include "engine/ui/layout/UILayoutLoader.h"
 
 namespace vc::engine {
 class CanvasGroup;
@@ -24,6 +27,9 @@ public:
 
 protected:
     engine::CanvasGroup* Group() const;
+    // Builds the layout file into the main screen, so the strip hides with it, and makes its root
+    // the canvas group. Null when there is no interface or the layout has no root.
+    engine::UIElement* LoadLayout(const std::string& file, engine::UILayoutResult& layout);
 };
 
 }  // namespace vc

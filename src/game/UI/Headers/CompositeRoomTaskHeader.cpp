@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UIElement.h"
-#include "engine/ui/UITree.h"
 #include "game/Controllers/FlyingCurrencyController.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AnalyticsConstants.h"
@@ -30,20 +29,10 @@ void CompositeRoomTaskHeader::Bind(const Refs& refs) {
 }
 
 void CompositeRoomTaskHeader::Awake() {
-    if (Engine().ui == nullptr) {
-        return;
-    }
-    engine::UIElement& uiRoot = Engine().ui->Root();
-    // The strip belongs to the main screen: it hides with it.
-    engine::UIElement* mainScreen = uiRoot.Find("MainScreen");
-    engine::UILayoutLoader loader;
-    loader.SetLocalization(Engine().localization);
-    _layout = loader.LoadFile(_layoutFile, mainScreen != nullptr ? *mainScreen : uiRoot);
-    engine::UIElement* root = _layout.Root();
+    engine::UIElement* root = LoadLayout(_layoutFile, _layout);
     if (root == nullptr) {
         return;
     }
-    _canvasGroup = root;
     _checkmarksGroup = root->Find("Checks");
     if (engine::UIElement* checks = _checkmarksGroup.Get()) {
         for (std::size_t i = 0; i < checks->ChildCount(); ++i) {

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
-#include "engine/ui/UITree.h"
 #include "game/Data/RoomData.h"
 #include "game/Enums/EnumInfo.h"
 #include "game/Managers/DataManager.h"
@@ -25,20 +24,10 @@ void RoomInfoHeader::Bind(const Refs& refs) {
 }
 
 void RoomInfoHeader::Awake() {
-    if (Engine().ui == nullptr) {
-        return;
-    }
-    engine::UIElement& uiRoot = Engine().ui->Root();
-    // The strip belongs to the main screen: it hides with it.
-    engine::UIElement* mainScreen = uiRoot.Find("MainScreen");
-    engine::UILayoutLoader loader;
-    loader.SetLocalization(Engine().localization);
-    _layout = loader.LoadFile(_layoutFile, mainScreen != nullptr ? *mainScreen : uiRoot);
-    engine::UIElement* root = _layout.Root();
+    engine::UIElement* root = LoadLayout(_layoutFile, _layout);
     if (root == nullptr) {
         return;
     }
-    _canvasGroup = root;
     _backImage = root->Find("Back");
     _roomNameText = root->Find("Back/Name");
     _roomProgressText = root->Find("Back/Percent");

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/assets/TextFile.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -102,26 +101,18 @@ std::string StorePanel::DefaultContentPath() {
 }
 
 bool StorePanel::LoadContent(const std::string& path, Content& out) {
-    auto text = engine::ReadTextFile(path, kWhat);
-    if (!text) {
-        out = {};
-        return false;
-    }
-    return ParseContent(*text, path, out);
+    return ContentReader::Load(path, kWhat, out, &StorePanel::ParseContent);
 }
 
 bool StorePanel::ParseContent(std::string_view json, std::string_view source, Content& out) {
     out = {};
     ContentReader reader(kWhat, source);
     Json doc;
-    if (!ContentReader::Parse(json, doc)) {
-        reader.Error("", "", "not a JSON object");
+    if (!reader.Open(json, doc, {"blocks"})) {
         return false;
     }
-    reader.CheckFields(doc, {"blocks"}, "");
-    auto blocks = doc.find("blocks");
-    if (blocks == doc.end() || !blocks->is_array() || blocks->empty()) {
-        reader.Error("blocks", "", "expected a non-empty list of blocks");
+    const Json* blocks = reader.List(doc, "blocks", "expected a non-empty list of blocks");
+    if (blocks == nullptr) {
         return false;
     }
     std::set<std::string> names;
