@@ -152,8 +152,8 @@ void ZooShopManager::PutOnHat(const ZooItemDataSO& hat, bool announce,
         return;
     }
     std::weak_ptr<int> alive = _alive;
-    std::string address = hat.AssetReference();
-    std::vector<ItemPositionData> positions = hat.PositionDatas();
+    const std::string& address = hat.AssetReference();
+    const std::vector<ItemPositionData>& positions = hat.PositionDatas();
     _loader->Load(address, hat.ItemMaterial(), Name(Z::Hats, hat.ItemIndex()))
         .Then([this, alive, generation, address, positions, announce,
                done = std::move(done)](const std::shared_ptr<const DressedItemData>& data) {
