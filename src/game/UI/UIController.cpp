@@ -141,61 +141,34 @@ void UIController::SubscribeToRecording() {
 }
 
 void UIController::SubscribeToScene() {
-    if (_cameraController == nullptr) {
-        return;
-    }
     _subs.Add(_cameraController->CameraRoomZoomOutAction, [this] {
-        if (_equipmentPointerController != nullptr && _roomsManager != nullptr) {
-            _equipmentPointerController->OpenPanel();
-            _equipmentPointerController->UpdateEquipmentPointers(
-                _roomsManager->GetCurrentRoomItems());
-        }
+        _equipmentPointerController->OpenPanel();
+        _equipmentPointerController->UpdateEquipmentPointers(_roomsManager->GetCurrentRoomItems());
     });
-    _subs.Add(_cameraController->CameraRoomZoomOutExitAction, [this] {
-        if (_equipmentPointerController != nullptr) {
-            _equipmentPointerController->ClosePanel();
-        }
-    });
-    if (_accountSettingsPanel != nullptr) {
-        _subs.Add(_accountSettingsPanel->FirstLoginAction,
-                  [this] { _cameraController->EnableSelectionCamera(); });
-    }
+    _subs.Add(_cameraController->CameraRoomZoomOutExitAction,
+              [this] { _equipmentPointerController->ClosePanel(); });
+    _subs.Add(_accountSettingsPanel->FirstLoginAction,
+              [this] { _cameraController->EnableSelectionCamera(); });
 }
 
 void UIController::SubscribeToLocations() {
-    if (_locationUIController == nullptr) {
-        return;
-    }
     LocationUIController& locations = *_locationUIController;
-    if (_bottomMenuPanel != nullptr) {
-        _subs.Add(_bottomMenuPanel->LocationsPanelOpenAction,
-                  [this] { LocationPanelOpenOnClick(); });
-    }
+    _subs.Add(_bottomMenuPanel->LocationsPanelOpenAction, [this] { LocationPanelOpenOnClick(); });
     _subs.Add(locations.RoomSelectAction, [this](RoomEnum room) { OnRoomSelected(room); });
     _subs.Add(locations.RoomUnlockAction, [this](RoomEnum room) { OnRoomUnlocked(room); });
     _subs.Add(locations.ClosedRoomSelectAction,
               [this](RoomEnum room) { OnClosedRoomSelected(room); });
     _subs.Add(locations.PanelOpenedAction, [this] {
-        if (_mainUIController != nullptr) {
-            _mainUIController->ClosePanel();
-        }
-        if (_bottomMenuPanel != nullptr) {
-            _bottomMenuPanel->ClosePanel();
-        }
+        _mainUIController->ClosePanel();
+        _bottomMenuPanel->ClosePanel();
     });
     _subs.Add(locations.PanelClosedAction, [this] {
-        if (_mainUIController != nullptr) {
-            _mainUIController->OpenPanel();
-        }
-        if (_bottomMenuPanel != nullptr) {
-            _bottomMenuPanel->OpenPanel();
-        }
+        _mainUIController->OpenPanel();
+        _bottomMenuPanel->OpenPanel();
     });
-    if (_dataManager != nullptr) {
-        _subs.Add(_dataManager->RoomLevelUpdatedAction, [this](RoomEnum room, float level) {
-            _locationUIController->UpdateLocationLevel(room, level);
-        });
-    }
+    _subs.Add(_dataManager->RoomLevelUpdatedAction, [this](RoomEnum room, float level) {
+        _locationUIController->UpdateLocationLevel(room, level);
+    });
 }
 
 void UIController::LocationPanelOpenOnClick() {
@@ -251,69 +224,37 @@ void UIController::SubscribeToDeviceServices() {
 }
 
 void UIController::SubscribeToProgression() {
-    if (_calendarController != nullptr) {
-        if (_mainUIController != nullptr) {
-            _subs.Add(_mainUIController->OpenCalendarAction,
-                      [this] { _calendarController->OpenPanel(); });
-        }
-        if (_calendarTimeManager != nullptr) {
-            _subs.Add(_calendarController->DailyRewardAchievedAction,
-                      [this] { _calendarTimeManager->SetCalendarRewardFullTimeNotification(); });
-        }
-    }
-    if (_achievementsPanel != nullptr) {
-        auto open = [this] { _achievementsPanel->OpenPanel(); };
-        if (_mainUIController != nullptr) {
-            _subs.Add(_mainUIController->OpenAchievmentAction, open);
-        }
-        if (_bottomMenuPanel != nullptr) {
-            _subs.Add(_bottomMenuPanel->AchievementsPanelOpenAction, open);
-        }
-    }
+    _subs.Add(_mainUIController->OpenCalendarAction, [this] { _calendarController->OpenPanel(); });
+    _subs.Add(_calendarController->DailyRewardAchievedAction,
+              [this] { _calendarTimeManager->SetCalendarRewardFullTimeNotification(); });
+    auto open = [this] { _achievementsPanel->OpenPanel(); };
+    _subs.Add(_mainUIController->OpenAchievmentAction, open);
+    _subs.Add(_bottomMenuPanel->AchievementsPanelOpenAction, open);
 }
 
 void UIController::SubscribeToTutorial() {
-    if (_tutorialManager == nullptr || _mainUIController == nullptr) {
-        return;
-    }
     // Room tasks count, and their header shows, once the tutorial is behind the player.
     _subs.Add(_tutorialManager->TutorialCompletedAction, [this] { OnTutorialFinished(); });
 }
 
 void UIController::SubscribeToCollaborations() {
-    if (_collaborationManager == nullptr) {
-        return;
-    }
-    if (_mainUIController != nullptr) {
-        // The offer hands its reward to the video-end panel itself, once it is accepted.
-        _subs.Add(_mainUIController->CollaborationAction,
-                  [this] { _collaborationManager->StartCollaboration(); });
-    }
+    // The offer hands its reward to the video-end panel itself, once it is accepted.
+    _subs.Add(_mainUIController->CollaborationAction,
+              [this] { _collaborationManager->StartCollaboration(); });
     _subs.Add(_collaborationManager->SelectCollabRoomTopic, [this](RoomEnum room, TopicEnum topic) {
-        if (_topicsController != nullptr) {
-            _topicsController->SelectTopic(room, topic);
-        }
+        _topicsController->SelectTopic(room, topic);
     });
     _subs.Add(_collaborationManager->CollabRoomTopicFinished,
               [this] { OnRoomCollaborationFinished(); });
 }
 
 void UIController::OnRoomCollaborationFinished() {
-    if (_dataManager == nullptr) {
-        return;
-    }
     _dataManager->SetRoom(_dataManager->PreviousRoom());
     PrepareCurrentRoom([] {});
 }
 
 void UIController::SubscribeToWardrobe() {
-    if (_wardrobePanel == nullptr) {
-        return;
-    }
-    if (_bottomMenuPanel != nullptr) {
-        _subs.Add(_bottomMenuPanel->WardrobePanelOpenAction,
-                  [this] { _wardrobePanel->OpenPanel(); });
-    }
+    _subs.Add(_bottomMenuPanel->WardrobePanelOpenAction, [this] { _wardrobePanel->OpenPanel(); });
     _subs.Add(_wardrobePanel->PanelOpenedAction, [this] { OnWardrobeOpened(); });
     _subs.Add(_wardrobePanel->PanelClosedAction, [this] { OnWardrobeClosed(); });
     _subs.Add(_wardrobePanel->PetShopOpenAction, [this] {
@@ -322,91 +263,54 @@ void UIController::SubscribeToWardrobe() {
     });
     _subs.Add(_zooShopPanel->PanelOpenedAction, [this] { OnZooShopOpened(); });
     _subs.Add(_zooShopPanel->PanelClosedAction, [this] { OnWardrobeClosed(); });
-    if (_wardrobeManager != nullptr && _wardrobeRoomModel != nullptr) {
-        _subs.Add(_wardrobeManager->WardrobeItemPurchaseAction,
-                  [this] { _wardrobeRoomModel->SetPurchaseFeedback(); });
-    }
+    _subs.Add(_wardrobeManager->WardrobeItemPurchaseAction,
+              [this] { _wardrobeRoomModel->SetPurchaseFeedback(); });
 }
 
 void UIController::SubscribeToImage() {
-    if (_imageController == nullptr) {
-        return;
-    }
-    if (_mainUIController != nullptr) {
-        _subs.Add(_mainUIController->OpenImagePanelAction, [this] {
-            _imageController->PrepareImageData();
-            _imageController->OpenPanel();
-        });
-    }
-    if (_spinController != nullptr) {
-        _subs.Add(_imageController->SpinReadyAction,
-                  [this](ImageEnum part) { _spinController->SpinReady(part); });
-    }
+    _subs.Add(_mainUIController->OpenImagePanelAction, [this] {
+        _imageController->PrepareImageData();
+        _imageController->OpenPanel();
+    });
+    _subs.Add(_imageController->SpinReadyAction,
+              [this](ImageEnum part) { _spinController->SpinReady(part); });
 }
 
 void UIController::OnWardrobeOpened() {
-    if (_cameraController != nullptr) {
-        _cameraController->WardrobeOpenedCameraSwitch();
-    }
+    _cameraController->WardrobeOpenedCameraSwitch();
     OnDressingRoomEntered();
 }
 
 void UIController::OnZooShopOpened() {
-    if (_cameraController != nullptr) {
-        _cameraController->EnableWarsrobePetZoomInCamera();
-    }
+    _cameraController->EnableWarsrobePetZoomInCamera();
     OnDressingRoomEntered();
 }
 
 // The wardrobe and the pet shop share the dressing room.
 void UIController::OnDressingRoomEntered() {
-    if (_petsController != nullptr) {
-        _petsController->MoveToWardrobePos();
-    }
-    if (_characterAnimationController != nullptr) {
-        _characterAnimationController->MoveToWardrobePos();
-    }
-    if (_wardrobeRoomModel != nullptr) {
-        _wardrobeRoomModel->EnableRoom();
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->ClosePanel();
-    }
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->ClosePanel();
-    }
+    _petsController->MoveToWardrobePos();
+    _characterAnimationController->MoveToWardrobePos();
+    _wardrobeRoomModel->EnableRoom();
+    _mainUIController->ClosePanel();
+    _bottomMenuPanel->ClosePanel();
 }
 
 void UIController::OnWardrobeClosed() {
     // The new look for the profile, taken in the dressing room before it goes.
-    if (_snapshotService != nullptr) {
-        _snapshotService->TakeSnapshot(SnapshotEnum::Square);
+    _snapshotService->TakeSnapshot(SnapshotEnum::Square);
+    _wardrobeRoomModel->DisableRoom();
+    _characterAnimationController->MoveFromWardrobePos();
+    _petsController->MoveFromWardrobePos();
+    if (IsRecording()) {
+        _cameraController->EnableRoomZoomInCamera();
+    } else {
+        _cameraController->DisableWardrobeCamera();
     }
-    if (_wardrobeRoomModel != nullptr) {
-        _wardrobeRoomModel->DisableRoom();
-    }
-    if (_characterAnimationController != nullptr) {
-        _characterAnimationController->MoveFromWardrobePos();
-    }
-    if (_petsController != nullptr) {
-        _petsController->MoveFromWardrobePos();
-    }
-    if (_cameraController != nullptr) {
-        if (IsRecording()) {
-            _cameraController->EnableRoomZoomInCamera();
-        } else {
-            _cameraController->DisableWardrobeCamera();
-        }
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenPanel();
-    }
-    if (_bottomMenuPanel != nullptr && !IsRecording()) {
+    _mainUIController->OpenPanel();
+    if (!IsRecording()) {
         _bottomMenuPanel->OpenPanel();
     }
-    if (_profileController != nullptr) {
-        _profileController->PrepareData();
-    }
+    _profileController->PrepareData();
 }
 
 bool UIController::CloseTopmostPanel() {
@@ -424,7 +328,7 @@ bool UIController::CloseTopmostPanel() {
             return false;
         }
     }
-    if (_collaborationManager != nullptr && _collaborationManager->IsOfferOpen()) {
+    if (_collaborationManager->IsOfferOpen()) {
         _collaborationManager->DeclineCollaboration();
         return true;
     }
@@ -529,9 +433,7 @@ void UIController::PrepareVideoRecording() {
     if (!IsRecording()) {
         _cameraController->EnableRoomZoomOutCamera();
     }
-    if (_tutorialManager != nullptr) {
-        _tutorialManager->StartMainTutorial();
-    }
+    _tutorialManager->StartMainTutorial();
     if (auto* popUps = PopUpUniversal::Instance()) {
         popUps->ClosePopUp(PopUpEnum::Pending);
     }
@@ -557,9 +459,7 @@ void UIController::OnTopicsOpenedFromCurrencyPanel() {
     if (!IsRecording()) {
         _topicsController->OpenPanel();
     }
-    if (_storePanel != nullptr) {
-        _storePanel->ClosePanel();
-    }
+    _storePanel->ClosePanel();
 }
 
 void UIController::OnVideoEndConfirmed() {
@@ -603,49 +503,26 @@ void UIController::SubscribeToEconomy() {
 }
 
 void UIController::OpenStore() {
-    if (_storePanel != nullptr) {
-        _storePanel->OpenPanel();
-    }
+    _storePanel->OpenPanel();
 }
 
 void UIController::SubscribeToStore() {
-    if (_storePanel == nullptr) {
-        return;
-    }
-    if (_storeManager != nullptr) {
-        _subs.Add(_storePanel->ClickOfferAction, [this](const BaseStoreUIDataSO& offer) {
-            _storeManager->TryToPurchaseBundle(offer);
-        });
-        _subs.Add(_storeManager->PurchaseCompletedAction,
-                  [this] { _storePanel->RefreshRunning(); });
-    }
+    _subs.Add(_storePanel->ClickOfferAction, [this](const BaseStoreUIDataSO& offer) {
+        _storeManager->TryToPurchaseBundle(offer);
+    });
+    _subs.Add(_storeManager->PurchaseCompletedAction, [this] { _storePanel->RefreshRunning(); });
     _subs.Add(_profileController->ButtonUnlockAction,
               [this] { _roomsManager->UnlockProgressButton(); });
-    _subs.Add(_storePanel->PanelOpenedAction, [this] {
-        if (_profileController != nullptr) {
-            _profileController->ClosePanel();
-        }
-    });
-    if (_profileController != nullptr) {
-        _subs.Add(_profileController->PanelOpenedAction, [this] { _storePanel->ClosePanel(); });
-    }
-    if (_bottomMenuPanel != nullptr) {
-        _subs.Add(_bottomMenuPanel->StorePanelOpenAction, [this] { OpenStore(); });
-    }
-    if (_currencyPanel != nullptr) {
-        _subs.Add(_currencyPanel->StorePanelOpenAction, [this] { OpenStore(); });
-        _subs.Add(_currencyPanel->OpenStoreAction, [this] { OpenStore(); });
-    }
-    if (_boostersController != nullptr) {
-        _subs.Add(_boostersController->DeactivateBoosterAction,
-                  [this](BoostersEnum) { _storePanel->RefreshRunning(); });
-    }
+    _subs.Add(_storePanel->PanelOpenedAction, [this] { _profileController->ClosePanel(); });
+    _subs.Add(_profileController->PanelOpenedAction, [this] { _storePanel->ClosePanel(); });
+    _subs.Add(_bottomMenuPanel->StorePanelOpenAction, [this] { OpenStore(); });
+    _subs.Add(_currencyPanel->StorePanelOpenAction, [this] { OpenStore(); });
+    _subs.Add(_currencyPanel->OpenStoreAction, [this] { OpenStore(); });
+    _subs.Add(_boostersController->DeactivateBoosterAction,
+              [this](BoostersEnum) { _storePanel->RefreshRunning(); });
 }
 
 void UIController::SubscribeToBoosters() {
-    if (_boostersController == nullptr || _boostersPanel == nullptr) {
-        return;
-    }
     BoostersController& boosters = *_boostersController;
     BoostersPanel& panel = *_boostersPanel;
     _subs.Add(boosters.ShowBoosterAction,
@@ -662,40 +539,25 @@ void UIController::SubscribeToBoosters() {
     _subs.Add(panel.BoosterClickedAction, [&boosters](BoostersEnum type, bool withoutAds) {
         boosters.ActivateBooster(type, withoutAds);
     });
-    if (_mainUIController != nullptr) {
-        _subs.Add(_mainUIController->PanelOpenedAction, [&panel] { panel.OpenPanel(); });
-        _subs.Add(_mainUIController->PanelClosedAction, [&panel] { panel.ClosePanel(); });
-    }
+    _subs.Add(_mainUIController->PanelOpenedAction, [&panel] { panel.OpenPanel(); });
+    _subs.Add(_mainUIController->PanelClosedAction, [&panel] { panel.ClosePanel(); });
 }
 
 void UIController::SubscribeToRoomTasks() {
-    if (_roomTaskManager == nullptr) {
-        return;
-    }
     RoomTaskManager& tasks = *_roomTaskManager;
     _subs.Add(tasks.AllRoomTaskCompleteAction, [] {});
     _subs.Add(tasks.RoomTaskCompleteAction, [this](RoomEnum room) { OnRoomTaskCompleted(room); });
     _subs.Add(tasks.TopicTaskCompleteAction, [this](RoomEnum room, TopicEnum topic) {
-        if (_topicsController != nullptr) {
-            _topicsController->UnlockTopic(room, topic);
-        }
+        _topicsController->UnlockTopic(room, topic);
     });
     _subs.Add(tasks.TopicTaskReadyAction, [this](RoomEnum room, TopicEnum topic) {
-        if (_topicsController != nullptr) {
-            _topicsController->SetTopicReadyToOpen(room, topic);
-        }
+        _topicsController->SetTopicReadyToOpen(room, topic);
     });
-    _subs.Add(tasks.RoomTaskReadyAction, [this](RoomEnum room) {
-        if (_topicsController != nullptr) {
-            _topicsController->SetRoomReadyToOpen(room);
-        }
-    });
+    _subs.Add(tasks.RoomTaskReadyAction,
+              [this](RoomEnum room) { _topicsController->SetRoomReadyToOpen(room); });
     _subs.Add(tasks.ShowRoomInfoAction,
               [this](const std::string& title, const std::vector<RoomTask*>& list,
                      const TopicBlockDataSO* data) {
-                  if (_topicInfoPanel == nullptr) {
-                      return;
-                  }
                   std::vector<TopicTaskInfo> lines;
                   for (const RoomTask* task : list) {
                       auto [met, name] = task->GetInfo();
@@ -711,62 +573,39 @@ void UIController::SubscribeToRoomTasks() {
 }
 
 void UIController::SubscribeToRoomTaskSources() {
-    if (_roomTaskManager == nullptr) {
-        return;
-    }
-    if (_dataManager != nullptr) {
-        _subs.Add(_dataManager->RoomLevelUpdatedAction, [this](RoomEnum room, float /*level*/) {
-            _roomTaskManager->CheckRoomTask();
-            _roomTaskManager->CheckTopicTask(room);
-        });
-    }
-    if (_topicsController != nullptr) {
-        _subs.Add(_topicsController->SelectRoomAction,
-                  [this](RoomEnum room) { OnClosedRoomSelected(room); });
-        _subs.Add(_topicsController->SelectClosedTopicAction,
-                  [this](RoomEnum room, TopicEnum topic) {
-                      _roomTaskManager->CheckTopicTask(room, topic, true);
-                  });
-        _subs.Add(_topicsController->CheckTopicAction, [this](RoomEnum room, TopicEnum topic) {
-            _roomTaskManager->CheckTopicTask(room, topic, false);
-        });
-    }
-    if (_equipmentController != nullptr) {
-        _subs.Add(_equipmentController->RoomItemUnlockAction,
-                  [this](RoomEnum room) { _roomTaskManager->CheckTopicTask(room); });
-    }
-    if (_notificationablesController != nullptr) {
-        _subs.Add(_notificationablesController->NotifiedAction,
-                  [this](AchievementEventEnum e) { OnNotified(e); });
-    }
-    if (_compositeRoomTaskHeader != nullptr) {
-        _subs.Add(_compositeRoomTaskHeader->AllTasksCompletedAction, [this](RoomEnum room) {
-            _roomTaskManager->CheckRoomTask(
-                room,
-                _topicsController != nullptr ? _topicsController->GetTopicData(room) : nullptr,
-                false);
-        });
-        _subs.Add(_compositeRoomTaskHeader->TaskCompletedAction,
-                  [this] { _roomTaskManager->UpdateTasks(); });
-    }
+    _subs.Add(_dataManager->RoomLevelUpdatedAction, [this](RoomEnum room, float /*level*/) {
+        _roomTaskManager->CheckRoomTask();
+        _roomTaskManager->CheckTopicTask(room);
+    });
+    _subs.Add(_topicsController->SelectRoomAction,
+              [this](RoomEnum room) { OnClosedRoomSelected(room); });
+    _subs.Add(_topicsController->SelectClosedTopicAction, [this](RoomEnum room, TopicEnum topic) {
+        _roomTaskManager->CheckTopicTask(room, topic, true);
+    });
+    _subs.Add(_topicsController->CheckTopicAction, [this](RoomEnum room, TopicEnum topic) {
+        _roomTaskManager->CheckTopicTask(room, topic, false);
+    });
+    _subs.Add(_equipmentController->RoomItemUnlockAction,
+              [this](RoomEnum room) { _roomTaskManager->CheckTopicTask(room); });
+    _subs.Add(_notificationablesController->NotifiedAction,
+              [this](AchievementEventEnum e) { OnNotified(e); });
+    _subs.Add(_compositeRoomTaskHeader->AllTasksCompletedAction, [this](RoomEnum room) {
+        _roomTaskManager->CheckRoomTask(room, _topicsController->GetTopicData(room), false);
+    });
+    _subs.Add(_compositeRoomTaskHeader->TaskCompletedAction,
+              [this] { _roomTaskManager->UpdateTasks(); });
 }
 
 void UIController::OnNotified(AchievementEventEnum e) {
     _achievementsPanel->OnAchievementNotified(e);
-    if (_roomAchievementsManager != nullptr) {
-        _roomAchievementsManager->OnNotified(e);
-    }
-    if (_roomTaskManager != nullptr) {
-        _roomTaskManager->UpdateTasks();
-    }
+    _roomAchievementsManager->OnNotified(e);
+    _roomTaskManager->UpdateTasks();
 }
 
 // A completed block opens its room through the locations panel, which raises RoomUnlockAction.
 void UIController::OnRoomTaskCompleted(RoomEnum room) {
     _locationUIController->UnlockRoom(room);
-    if (_topicsController != nullptr) {
-        _topicsController->UnlockRoomTopic(room);
-    }
+    _topicsController->UnlockRoomTopic(room);
 }
 
 void UIController::OnRoomUnlocked(RoomEnum room) {
@@ -820,101 +659,59 @@ void UIController::OnRoomSelected(RoomEnum room) {
 }
 
 void UIController::OnClosedRoomSelected(RoomEnum room) {
-    if (_roomTaskManager != nullptr) {
-        _roomTaskManager->CheckRoomTask(
-            room, _topicsController != nullptr ? _topicsController->GetTopicData(room) : nullptr,
-            true);
-    }
+    _roomTaskManager->CheckRoomTask(room, _topicsController->GetTopicData(room), true);
 }
 
 void UIController::PrepareRoomTasks() {
-    if (_roomTaskManager != nullptr) {
-        _roomTaskManager->PrepareTasks();
-        _roomTaskManager->UpdateTasks();
-    }
+    _roomTaskManager->PrepareTasks();
+    _roomTaskManager->UpdateTasks();
 }
 
 // At the tutorial's end, or at the account's start when it was over before.
 void UIController::OnTutorialFinished() {
-    if (_boostersController != nullptr && !_boostersController->IsInLaunch()) {
+    if (!_boostersController->IsInLaunch()) {
         _boostersController->OnTutorialCompleted();
     }
-    if (_roomAchievementsManager != nullptr) {
-        _roomAchievementsManager->SetListeningEnabled(true);
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenCompositeRoomTasksHeader(false);
-    }
+    _roomAchievementsManager->SetListeningEnabled(true);
+    _mainUIController->OpenCompositeRoomTasksHeader(false);
 }
 
 void UIController::OpenRoomTasksHeaderIfListening() {
-    if (_roomAchievementsManager != nullptr && _roomAchievementsManager->IsListeningEnabled() &&
-        _mainUIController != nullptr && !IsRecording()) {
+    if (_roomAchievementsManager->IsListeningEnabled() && !IsRecording()) {
         _mainUIController->OpenCompositeRoomTasksHeader(false);
     }
 }
 
 void UIController::SubscribeToEquipment() {
-    if (_roomsManager != nullptr) {
-        _subs.Add(_roomsManager->RoomItemSelectAction,
-                  [this](RoomEnum room, EquipmentEnum item) { OnRoomItemSelected(room, item); });
-    }
-    if (_mainUIController != nullptr && _equipmentController != nullptr) {
-        _subs.Add(_mainUIController->OpenEquipmentAction,
-                  [this] { _equipmentController->OpenPanel(); });
-    }
-    if (_equipmentController != nullptr) {
-        _subs.Add(_equipmentController->PanelOpenedAction, [this] {
-            if (_mainUIController != nullptr) {
-                _mainUIController->ClosePanel();
-            }
-            if (_bottomMenuPanel != nullptr) {
-                _bottomMenuPanel->ClosePanel();
-            }
-        });
-        _subs.Add(_equipmentController->PanelClosedAction, [this] { OnEquipmentPanelClosed(); });
-        _subs.Add(_equipmentController->EquipmentUnlockAction,
-                  [this](const EquipmentItemData& item) {
-                      if (_roomsManager != nullptr) {
-                          _roomsManager->AddEquipmentToUnlockQueue(item);
-                      }
-                      if (_equipmentInfoPanel != nullptr) {
-                          _equipmentInfoPanel->UnlockRoomView(item);
-                      }
-                  });
-        _subs.Add(_equipmentController->EquipmentUpgradeAction,
-                  [this](const EquipmentItemData& item) {
-                      if (_roomsManager != nullptr) {
-                          _roomsManager->AddEquipmentToUpgradeQueue(item);
-                      }
-                      if (_equipmentInfoPanel != nullptr) {
-                          _equipmentInfoPanel->UpdateRoomView(item);
-                      }
-                  });
-    }
-    if (_equipmentInfoPanel != nullptr && _equipmentController != nullptr) {
-        _subs.Add(_equipmentInfoPanel->UnlockItemAction,
-                  [this](EquipmentEnum item, CurrencyEnum c) {
-                      _equipmentController->OnEquipmentUnlock(item, c);
-                      if (_roomsManager != nullptr) {
-                          _roomsManager->UnlockEquipments();
-                      }
-                  });
-        _subs.Add(_equipmentInfoPanel->UpgradeItemAction,
-                  [this](EquipmentEnum item, CurrencyEnum c) {
-                      _equipmentController->OnEquipmentUpgrade(item, c);
-                      if (_roomsManager != nullptr) {
-                          _roomsManager->UpgradeEquipments();
-                      }
-                  });
-        _subs.Add(_equipmentInfoPanel->PanelClosedAction, [this] { OnEquipmentInfoPanelClosed(); });
-    }
+    _subs.Add(_roomsManager->RoomItemSelectAction,
+              [this](RoomEnum room, EquipmentEnum item) { OnRoomItemSelected(room, item); });
+    _subs.Add(_mainUIController->OpenEquipmentAction,
+              [this] { _equipmentController->OpenPanel(); });
+    _subs.Add(_equipmentController->PanelOpenedAction, [this] {
+        _mainUIController->ClosePanel();
+        _bottomMenuPanel->ClosePanel();
+    });
+    _subs.Add(_equipmentController->PanelClosedAction, [this] { OnEquipmentPanelClosed(); });
+    _subs.Add(_equipmentController->EquipmentUnlockAction, [this](const EquipmentItemData& item) {
+        _roomsManager->AddEquipmentToUnlockQueue(item);
+        _equipmentInfoPanel->UnlockRoomView(item);
+    });
+    _subs.Add(_equipmentController->EquipmentUpgradeAction, [this](const EquipmentItemData& item) {
+        _roomsManager->AddEquipmentToUpgradeQueue(item);
+        _equipmentInfoPanel->UpdateRoomView(item);
+    });
+    _subs.Add(_equipmentInfoPanel->UnlockItemAction, [this](EquipmentEnum item, CurrencyEnum c) {
+        _equipmentController->OnEquipmentUnlock(item, c);
+        _roomsManager->UnlockEquipments();
+    });
+    _subs.Add(_equipmentInfoPanel->UpgradeItemAction, [this](EquipmentEnum item, CurrencyEnum c) {
+        _equipmentController->OnEquipmentUpgrade(item, c);
+        _roomsManager->UpgradeEquipments();
+    });
+    _subs.Add(_equipmentInfoPanel->PanelClosedAction, [this] { OnEquipmentInfoPanelClosed(); });
 }
 
 void UIController::OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment) {
-    if (_equipmentController == nullptr || _equipmentInfoPanel == nullptr) {
-        return;
-    }
     EquipmentItemData* data = _equipmentController->FindEquipmentItemData(room, equipment);
     if (data == nullptr) {
         return;
@@ -924,33 +721,21 @@ void UIController::OnRoomItemSelected(RoomEnum room, EquipmentEnum equipment) {
     }
     _equipmentInfoPanel->OpenPanel();
     _equipmentInfoPanel->PrepareEquipmentView(*data);
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenRoomInfoHeader();
-        _mainUIController->CloseCompositeRoomTasksHeader();
-    }
+    _mainUIController->OpenRoomInfoHeader();
+    _mainUIController->CloseCompositeRoomTasksHeader();
 }
 
 void UIController::OnEquipmentInfoPanelClosed() {
-    if (_roomsManager != nullptr) {
-        _roomsManager->DisablePropsHighlights();
-    }
-    if (_mainUIController != nullptr) {
-        _mainUIController->CloseRoomInfoHeader();
-    }
+    _roomsManager->DisablePropsHighlights();
+    _mainUIController->CloseRoomInfoHeader();
     OpenRoomTasksHeaderIfListening();
 }
 
 void UIController::OnEquipmentPanelClosed() {
-    if (_mainUIController != nullptr) {
-        _mainUIController->OpenPanel();
-    }
-    if (_bottomMenuPanel != nullptr) {
-        _bottomMenuPanel->OpenPanel();
-    }
-    if (_roomsManager != nullptr) {
-        _roomsManager->UnlockEquipments();
-        _roomsManager->UpgradeEquipments();
-    }
+    _mainUIController->OpenPanel();
+    _bottomMenuPanel->OpenPanel();
+    _roomsManager->UnlockEquipments();
+    _roomsManager->UpgradeEquipments();
 }
 
 }  // namespace vc
