@@ -49,6 +49,7 @@
 #include "game/Managers/TutorialManager.h"
 #include "game/Managers/VibrationManager.h"
 #include "game/Managers/VideoProgressManager.h"
+#include "game/Managers/WardrobeTutorial.h"
 #include "game/Modules/PopUpSystem/PopUpUniversal.h"
 #include "game/Modules/RotationSystem/RotationController.h"
 #include "game/RemoteConfig/RemoteConfigManager.h"
@@ -383,6 +384,7 @@ void GameScene::WireEngagement() {
     FirstItemTutorial::AddHooks({*_dataManager, *_roomsManager, *_raycastInputController,
                                  *_equipmentController, *_equipmentInfoPanel},
                                 tutorialHooks);
+    WardrobeTutorial::AddHooks({*_wardrobeManager, *_wardrobePanel}, tutorialHooks);
     _tutorialManager->Bind({*_accountSettingsPanel, *_topicsController, *_videoEndPanel,
                             *_achievementsPanel, *_mainUIController, std::move(tutorialHooks)});
     std::vector<std::function<bool()>> offerBlockers;

@@ -76,13 +76,19 @@ public:
         FollowTutorial();
     }
 
-    // The first-run hints: the first item's card offers its unlock, then the achievements
-    // button is pointed at and the ready row is collected.
+    // The first-run hints: the first item's card offers its unlock, the wardrobe its glasses,
+    // then the achievements button is pointed at and the ready row is collected.
     void FollowTutorial() {
         if (Press("EquipmentInfo/Card/Closed/UnlockSoft")) {
             _game.Do("advance 0.5");
         }
         const TutorialPanelInfo* step = _game.Get<TutorialManager>().CurrentStep();
+        if (step != nullptr && step->EventType == AnalyticsEnum::Tutorial_Wardrobe_Open) {
+            ASSERT_TRUE(Press("BottomMenu/Bar/Wardrobe"));
+            ASSERT_TRUE(Press("Wardrobe/Sheet/ShopPage/Buy"));
+            _game.Do("advance 2.5");
+            step = _game.Get<TutorialManager>().CurrentStep();
+        }
         if (step == nullptr || (step->EventType != AnalyticsEnum::Tutorial_Achievements_Open &&
                                 step->EventType != AnalyticsEnum::Tutorial_Achievements_Claimed)) {
             return;

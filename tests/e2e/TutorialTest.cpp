@@ -1,6 +1,6 @@
-// The first-run tutorial: from the first recording through the first room item to the first
-// collected achievement, restarts in the middle, steps whose feature is not there skipped, never
-// shown again.
+// The first-run tutorial: from the first recording through the first room item and the first
+// piece of clothing to the first collected achievement, restarts in the middle, steps whose
+// feature is not there skipped, never shown again.
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
@@ -12,6 +12,8 @@
 #include "game/Managers/VideoProgressManager.h"
 #include "game/UI/Achievments/AchievementsPanel.h"
 #include "game/UI/Headers/CompositeRoomTaskHeader.h"
+#include "game/Wardrobe/WardrobeManager.h"
+#include "game/Wardrobe/WardrobePanel.h"
 
 namespace vc::test {
 namespace {
@@ -25,6 +27,8 @@ constexpr std::string_view kUnlockSoft = "EquipmentInfo/Card/Closed/UnlockSoft";
 constexpr std::string_view kUnlockHard = "EquipmentInfo/Card/Closed/UnlockHard";
 constexpr std::string_view kDeclinePopUp = "PopUps/NoCurrency/Card/Buttons/Decline";
 constexpr std::string_view kCloseCard = "EquipmentInfo/Close";
+constexpr std::string_view kWardrobeButton = "BottomMenu/Bar/Wardrobe";
+constexpr std::string_view kWardrobeBuy = "Wardrobe/Sheet/ShopPage/Buy";
 
 TutorialManager& Tutorial(DriverFixture& game) {
     return game.Get<TutorialManager>();
@@ -47,6 +51,19 @@ const EquipmentItemData& FirstItem(DriverFixture& game) {
         throw std::logic_error("the living room has no first item");
     }
     return *item;
+}
+
+bool OwnsTheGlasses(DriverFixture& game) {
+    return game.Get<WardrobeManager>().IsOwned(WardrobePanel::kTutorialCategory,
+                                               WardrobePanel::kTutorialIndex);
+}
+
+// The clothing steps as a player follows them: the wardrobe, its buy button, the wait.
+void BuyTheFirstClothes(DriverFixture& game) {
+    ASSERT_EQ(Step(game), "Tutorial_Wardrobe_Open");
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kWardrobeButton));
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kWardrobeBuy));
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 2.5"));
 }
 
 // How many items of the living room the save holds as unlocked.
@@ -103,15 +120,41 @@ TEST(Tutorial, FromTheFirstRecordingToTheFirstAchievementAcrossRestarts) {
     const double price = FirstItem(game).GetUnlockCost(CurrencyEnum::Soft);
     // The first video pays for the first item.
     ASSERT_GE(game.Get<DataManager>().SoftCurrency(), price);
-    int completed = 0;
-    Tutorial(game).TutorialCompletedAction.Subscribe([&] { ++completed; });
 
     ASSERT_NO_FATAL_FAILURE(game.Tap(kUnlockSoft));
     EXPECT_TRUE(FirstItem(game).IsOpen());
     EXPECT_DOUBLE_EQ(game.Get<DataManager>().SoftCurrency(), soft - price);
     EXPECT_FALSE(game.HasPanel("EquipmentInfo"));
-    // The clothing steps wait for the wardrobe; they are passed over.
+
+    EXPECT_EQ(Step(game), "Tutorial_Wardrobe_Open");
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kWardrobeButton));
+    EXPECT_EQ(Step(game), "Tutorial_Wardrobe_Item_Claimed");
+    EXPECT_TRUE(game.HasPanel("Wardrobe"));
+    EXPECT_TRUE(Tutorial(game).IsHintVisible());
+    // Closed in the wardrobe: the hint starts again from the wardrobe button.
+    ASSERT_NO_FATAL_FAILURE(game.Do("restart"));
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 1"));
+    EXPECT_EQ(Step(game), "Tutorial_Wardrobe_Open");
+    EXPECT_FALSE(game.HasPanel("Wardrobe"));
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kWardrobeButton));
+    ASSERT_EQ(Step(game), "Tutorial_Wardrobe_Item_Claimed");
+    EXPECT_EQ(Tutorial(game).BannerText(),
+              "These glasses are a gift from your viewers! Tap Buy to put them on.");
+    // Just after the first item, the glasses must not need coins the player no longer has.
+    const double coins = game.Get<DataManager>().SoftCurrency();
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kWardrobeBuy));
+    EXPECT_TRUE(OwnsTheGlasses(game));
+    EXPECT_EQ(game.OpenPopUpCount(), 0u);
+    EXPECT_GE(game.Get<DataManager>().SoftCurrency(), coins);
+    EXPECT_EQ(game.Get<DataManager>().DressedItemsData().at(WardrobePanel::kTutorialCategory),
+              WardrobePanel::kTutorialIndex);
+    EXPECT_TRUE(game.HasPanel("Wardrobe"));
+    ASSERT_NO_FATAL_FAILURE(game.Do("advance 2.5"));
+    EXPECT_FALSE(game.HasPanel("Wardrobe"));
+
     EXPECT_EQ(Step(game), "Tutorial_Achievements_Open");
+    int completed = 0;
+    Tutorial(game).TutorialCompletedAction.Subscribe([&] { ++completed; });
     ASSERT_NO_FATAL_FAILURE(game.Tap(kAchievementsButton));
     EXPECT_EQ(Step(game), "Tutorial_Achievements_Claimed");
     const double hard = game.Get<DataManager>().HardCurrency();
@@ -153,7 +196,7 @@ TEST_P(TutorialFirstItem, IsUnlockedAndPaidForExactlyOnce) {
     EXPECT_EQ(SavedItems(game), 1u);
     EXPECT_DOUBLE_EQ(game.Get<DataManager>().SoftCurrency(), soft - price);
     EXPECT_FALSE(game.HasPanel("EquipmentInfo"));
-    EXPECT_EQ(Step(game), "Tutorial_Achievements_Open");
+    EXPECT_EQ(Step(game), "Tutorial_Wardrobe_Open");
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 2"));
     EXPECT_EQ(game.State()["RoomItems"][0]["box"], false);
 }
@@ -178,16 +221,66 @@ TEST(Tutorial, AFirstItemUnlockedBeforeItsStepIsNotOfferedAgain) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }));
     ASSERT_NO_FATAL_FAILURE(game.Tap(kCollectButton));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.VideoEndOpen(); }));
-    EXPECT_EQ(Step(game), "Tutorial_Achievements_Open");
+    EXPECT_EQ(Step(game), "Tutorial_Wardrobe_Open");
     EXPECT_FALSE(game.HasPanel("EquipmentInfo"));
     EXPECT_GT(game.Get<DataManager>().SoftCurrency(), soft);  // the video paid, nothing was taken
     EXPECT_EQ(SavedItems(game), 1u);
 }
 
+struct WardrobeCase {
+    const char* name;
+    bool ownedBefore;                      // the glasses were taken before their step
+    std::vector<std::string> afterUnlock;  // driver lines once the first item is unlocked
+};
+
+class TutorialWardrobe : public ::testing::TestWithParam<WardrobeCase> {};
+
+// However the clothing steps go, the player ends with the glasses, pays nothing for them, is
+// back in the room and is pointed at the achievements.
+TEST_P(TutorialWardrobe, EndsWithTheGlassesAndTheAchievementsHint) {
+    DriverFixture game;
+    ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
+    if (GetParam().ownedBefore) {
+        game.Get<WardrobeManager>().OpenNewWardrobeItem(WardrobePanel::kTutorialCategory,
+                                                        WardrobePanel::kTutorialIndex);
+    }
+    ASSERT_NO_FATAL_FAILURE(game.Tap(kUnlockSoft));
+    const double coins = game.Get<DataManager>().SoftCurrency();
+    for (const std::string& line : GetParam().afterUnlock) {
+        ASSERT_NO_FATAL_FAILURE(game.Do(line));
+    }
+    EXPECT_TRUE(OwnsTheGlasses(game));
+    EXPECT_GE(game.Get<DataManager>().SoftCurrency(), coins);
+    EXPECT_FALSE(game.HasPanel("Wardrobe"));
+    EXPECT_TRUE(game.HasPanel("BottomMenu"));
+    EXPECT_EQ(Step(game), "Tutorial_Achievements_Open");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, TutorialWardrobe,
+    ::testing::Values(
+        WardrobeCase{
+            "Followed",
+            false,
+            {"tap BottomMenu/Bar/Wardrobe", "tap Wardrobe/Sheet/ShopPage/Buy", "advance 2.5"}},
+        // Left without buying: a gift all the same, and nothing waits for ever.
+        WardrobeCase{"LeftWithoutBuying",
+                     false,
+                     {"tap BottomMenu/Bar/Wardrobe", "tap Wardrobe/Close", "advance 2.5"}},
+        // Closed during the wait before the wardrobe closes: the wait is not started again.
+        WardrobeCase{"RestartedWhileClosing",
+                     false,
+                     {"tap BottomMenu/Bar/Wardrobe", "tap Wardrobe/Sheet/ShopPage/Buy", "restart",
+                      "advance 1"}},
+        // Nothing left to teach: the clothing steps are passed over.
+        WardrobeCase{"AlreadyOwned", true, {}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(Tutorial, AStepWithNothingToPointAtIsSkippedAndTheTutorialStillEnds) {
     DriverFixture game;
     ASSERT_NO_FATAL_FAILURE(game.FinishOneVideo());
     ASSERT_NO_FATAL_FAILURE(game.Tap(kUnlockSoft));
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstClothes(game));
     ASSERT_EQ(Step(game), "Tutorial_Achievements_Open");
     // The player collects the ready achievements another way first.
     ASSERT_NO_FATAL_FAILURE(game.Tap("BottomMenu/Bar/Achievements"));

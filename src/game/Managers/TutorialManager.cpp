@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/assets/TextFile.h"
 #include "engine/localization/Localization.h"
@@ -256,6 +257,11 @@ void TutorialManager::StartMainTutorial() {
     if (!_resumed) {
         _resumed = true;
         _next = StoredStep();
+        // An automatic step that is not started over waited for a delayed press the restart
+        // took away.
+        _pressResumedStep =
+            _next < static_cast<int>(_tutorialPanels.size()) &&
+            _tutorialPanels[static_cast<std::size_t>(_next)].PressMode == Press::Auto;
     }
     if (_tutorialPanels.empty()) {
         engine::Log::Error("Tutorial: no steps; marked complete");
@@ -267,9 +273,10 @@ void TutorialManager::StartMainTutorial() {
         TutorialPanelInfo& step = _tutorialPanels[static_cast<std::size_t>(_next)];
         std::string missing;
         if (CanShow(step, missing)) {
-            ShowStep(step);
+            ShowStep(step, std::exchange(_pressResumedStep, false));
             return;
         }
+        _pressResumedStep = false;
         engine::Log::Warning("Tutorial: step " + EnumName(step.EventType) + " skipped: no " +
                              missing);
         // A step that waits for the skipped one would wait for ever.
@@ -288,7 +295,7 @@ bool TutorialManager::HasHooksFor(AnalyticsEnum event) const {
         case AnalyticsEnum::Tutoria_First_Upgrade_Purchased:
             return static_cast<bool>(_hooks.unlockFirstItem);
         case AnalyticsEnum::Tutorial_Wardrobe_Open:
-            return static_cast<bool>(_hooks.openWardrobe);
+            return _hooks.openWardrobe && _hooks.listenWardrobeClosed;
         case AnalyticsEnum::Tutorial_Wardrobe_Item_Claimed:
             return static_cast<bool>(_hooks.claimWardrobeItem);
         case AnalyticsEnum::Tutorial_Wardrobe_Close:
@@ -317,14 +324,26 @@ engine::UIElement* TutorialManager::FindElement(const std::string& path) const {
     return path.empty() || Engine().ui == nullptr ? nullptr : Engine().ui->Root().Find(path);
 }
 
+bool TutorialManager::CanOffer(AnalyticsEnum event, std::string& missing) const {
+    switch (event) {
+        case AnalyticsEnum::Tutorial_First_Upgrade_Choose:
+            missing = "locked first item";
+            return !_hooks.canOfferFirstItem || _hooks.canOfferFirstItem();
+        case AnalyticsEnum::Tutorial_Wardrobe_Open:
+        case AnalyticsEnum::Tutorial_Wardrobe_Item_Claimed:
+            missing = "clothing item for sale";
+            return !_hooks.canOfferWardrobeItem || _hooks.canOfferWardrobeItem();
+        default:
+            return true;
+    }
+}
+
 bool TutorialManager::CanShow(TutorialPanelInfo& step, std::string& missing) {
     if (!HasHooksFor(step.EventType)) {
         missing = "feature for it yet";
         return false;
     }
-    if (step.EventType == AnalyticsEnum::Tutorial_First_Upgrade_Choose &&
-        _hooks.canOfferFirstItem && !_hooks.canOfferFirstItem()) {
-        missing = "locked first item";
+    if (!CanOffer(step.EventType, missing)) {
         return false;
     }
     if (step.Target.empty()) {
@@ -345,7 +364,7 @@ bool TutorialManager::CanShow(TutorialPanelInfo& step, std::string& missing) {
     return true;
 }
 
-void TutorialManager::ShowStep(TutorialPanelInfo& step) {
+void TutorialManager::ShowStep(TutorialPanelInfo& step, bool pressNow) {
     _shown = true;
     if (Engine().prefs != nullptr) {
         Engine().prefs->SetInt(kStepKey, _next);
@@ -366,6 +385,10 @@ void TutorialManager::ShowStep(TutorialPanelInfo& step) {
     }
     PlaceOverlay(step.NextButton.Get(), step.Finger);
     Rock(step.Finger && step.NextButton);
+    if (pressNow) {
+        OnStepPressed(false);
+        return;
+    }
     switch (step.PressMode) {
         case Press::Target:
             if (auto* button = step.NextButton.Get<engine::Button>()) {
@@ -504,6 +527,8 @@ void TutorialManager::PerformAction(TutorialPanelInfo& step, bool byTarget) {
             break;
         case AnalyticsEnum::Tutorial_Wardrobe_Open:
             _hooks.openWardrobe();
+            // Left without buying: the item is given all the same, so nothing waits for ever.
+            _hooks.listenWardrobeClosed(_stepSubs, [this] { MannualInvokeButton(); });
             break;
         case AnalyticsEnum::Tutorial_Wardrobe_Item_Claimed:
             _hooks.claimWardrobeItem();
@@ -535,7 +560,9 @@ void TutorialManager::PerformAction(TutorialPanelInfo& step, bool byTarget) {
             break;
         case AnalyticsEnum::Tutorial_Achievements_Close:
             _achievementsPanel->EnableRect(true);
-            _achievementsPanel->ClosePanel();
+            if (_achievementsPanel->IsCanvasEnable()) {
+                _achievementsPanel->ClosePanel();
+            }
             _mainUIController->OpenCompositeRoomTasksHeader(false);
             break;
         default:

@@ -44,7 +44,13 @@ public:
         std::function<void(engine::Subscriptions& subs, std::function<void()> press)>
             listenFirstItemUnlock;
         std::function<void()> unlockFirstItem;
+        // False when the tutorial's clothing item is not for sale (already owned, or not there).
+        std::function<bool()> canOfferWardrobeItem;
         std::function<void()> openWardrobe;
+        // Adds to `subs` a subscription that calls `press` when the wardrobe closes before the
+        // item is bought.
+        std::function<void(engine::Subscriptions& subs, std::function<void()> press)>
+            listenWardrobeClosed;
         std::function<void()> claimWardrobeItem;
         std::function<void()> closeWardrobe;
     };
@@ -90,7 +96,7 @@ private:
     void LoadSteps();
     void BuildOverlay();
     void OnAccountSetuped();
-    void ShowStep(TutorialPanelInfo& step);
+    void ShowStep(TutorialPanelInfo& step, bool pressNow);
     bool CanShow(TutorialPanelInfo& step, std::string& missing);
     std::string ResolveTarget(const TutorialPanelInfo& step) const;
     engine::UIElement* FindElement(const std::string& path) const;
@@ -98,6 +104,8 @@ private:
     void OnStepPressed(bool byTarget);
     void PerformAction(TutorialPanelInfo& step, bool byTarget);
     bool HasHooksFor(AnalyticsEnum event) const;
+    // Whether what the step teaches is still there to be taught.
+    bool CanOffer(AnalyticsEnum event, std::string& missing) const;
     void Advance();
     void Complete();
     void EnableSurface(bool enable);
@@ -128,6 +136,8 @@ private:
     bool _needTutorial = true;
     bool _shown = false;
     bool _resumed = false;
+    // A restart came in front of a step that was waiting for a timed press: it is pressed at once.
+    bool _pressResumedStep = false;
     engine::TweenHandle _fingerSequence;
     engine::RoutineHandle _pressLater;
     engine::Subscriptions _stepSubs;

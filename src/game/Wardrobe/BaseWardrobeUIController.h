@@ -100,6 +100,7 @@ protected:
     explicit BaseWardrobeUIController(WardrobePageEnum page) : _wardrobePageEnum(page) {}
 
     virtual void OnCellSelected(WardrobeCatergoryEnum category, std::uint32_t index) = 0;
+    virtual void OnCellCreated(TCell& /*cell*/) {}
 
     TCell* CreateCell(const WardrobeItemDataSO& item) {
         WardrobeContentStruct& content = _contentDict[item.WardrobeCatergoryEnum()];
@@ -118,6 +119,7 @@ protected:
         auto cell = std::make_unique<TCell>(*made.Root());
         cell->PrepareItemUIModel(item);
         cell->SetItemStateSprite(_unselectedItemSprite);
+        OnCellCreated(*cell);
         _cellSubs.Add(cell->SelectItemAction,
                       [this](WardrobeCatergoryEnum c, std::uint32_t i) { OnCellSelected(c, i); });
         TCell* raw = cell.get();

@@ -336,7 +336,9 @@ void WardrobeManager::BuyShopItem(C category, std::uint32_t index) {
     }
     // Granted before it is paid: a stop between the two writes never takes the money alone.
     OpenWardrobeItem(category, index);
-    _dataManager->SubstractCurrency(cost, item.CurrencyPayEnum());
+    if (cost > 0.0) {
+        _dataManager->SubstractCurrency(cost, item.CurrencyPayEnum());
+    }
     auto tagged =
         EnumExtention::GetComparison<AchievementEventEnum>(category, AchievementEventEnum::Default);
     if (tagged != AchievementEventEnum::Default) {

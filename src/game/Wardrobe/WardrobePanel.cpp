@@ -132,14 +132,21 @@ void WardrobePanel::ForceClosePanel() {
 }
 
 void WardrobePanel::OpenPanelForTutorial() {
-    _currentWardrobePageEnum = WardrobePageEnum::Shop;
-    OpenPanel();
-    _wardrobeShopUIController->SelectCategory(WardrobeCatergoryEnum::Glasses);
-    _wardrobeShopUIController->SelectShopItem(WardrobeCatergoryEnum::Glasses, 1);
+    if (IsCanvasEnable()) {
+        // Opened by the player's own tap: only the page changes, the room is already entered.
+        if (_currentWardrobePageEnum != WardrobePageEnum::Shop) {
+            OnPageSelected(WardrobePageEnum::Shop);
+        }
+    } else {
+        _currentWardrobePageEnum = WardrobePageEnum::Shop;
+        OpenPanel();
+    }
+    _wardrobeShopUIController->SelectCategory(kTutorialCategory);
+    _wardrobeShopUIController->SelectShopItem(kTutorialCategory, kTutorialIndex);
 }
 
 void WardrobePanel::ClaimItemForTutorial() {
-    _wardrobeShopUIController->BuyShopItemAction.Invoke(WardrobeCatergoryEnum::Glasses, 1);
+    _wardrobeShopUIController->BuyShopItemAction.Invoke(kTutorialCategory, kTutorialIndex);
 }
 
 }  // namespace vc

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/events/Subscriptions.h"
+#include "game/Enums/WardrobeCatergoryEnum.h"
 #include "game/Enums/WardrobePageEnum.h"
 #include "game/UI/Panels/BaseUIPanel.h"
 
@@ -26,6 +28,10 @@ public:
         WardrobeSelector& shopSelector;
         AudioManager* audio = nullptr;  // optional
     };
+
+    // The first-run tutorial's item: the first glasses in the shop.
+    static constexpr WardrobeCatergoryEnum kTutorialCategory = WardrobeCatergoryEnum::Glasses;
+    static constexpr std::uint32_t kTutorialIndex = 1;
 
     // The paw button: the player asks for the pet shop.
     engine::Action<> PetShopOpenAction;

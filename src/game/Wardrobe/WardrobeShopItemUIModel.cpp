@@ -1,5 +1,6 @@
 #include "game/Wardrobe/WardrobeShopItemUIModel.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
 #include "game/Enums/EnumInfo.h"
@@ -17,7 +18,19 @@ std::string WardrobeShopItemUIModel::PriceText(const WardrobeItemDataSO& item) {
 
 void WardrobeShopItemUIModel::PrepareItemUIModel(const WardrobeItemDataSO& item) {
     BaseWardrobeItemUIModel::PrepareItemUIModel(item);
-    _costText = PriceText(item);
+    _free = item.ItemCost() <= 0;
+    _costText = _free ? std::string(kFreeKey) : PriceText(item);
+    ShowCost();
+}
+
+void WardrobeShopItemUIModel::Localize(const engine::Localization& localization) {
+    if (_free) {
+        _costText = localization.Localize(kFreeKey);
+        ShowCost();
+    }
+}
+
+void WardrobeShopItemUIModel::ShowCost() {
     if (engine::UIElement* cell = Cell()) {
         if (engine::UIElement* cost = cell->Find("Cost")) {
             if (auto* text = cost->Get<engine::Text>()) {

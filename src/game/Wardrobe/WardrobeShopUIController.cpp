@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/localization/Localization.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/Managers/AudioManager.h"
@@ -17,6 +18,34 @@ void WardrobeShopUIController::Awake() {
         if (auto* button = _buyItemButton->Get<engine::Button>()) {
             _subs.Add(button->onClick, [this] { OnBuyClicked(); });
         }
+    }
+    if (Engine().localization != nullptr) {
+        _subs.Add(Engine().localization->LanguageChanged, [this] { OnLanguageChanged(); });
+    }
+}
+
+void WardrobeShopUIController::OnCellCreated(WardrobeShopItemUIModel& cell) {
+    if (Engine().localization != nullptr) {
+        cell.Localize(*Engine().localization);
+    }
+}
+
+void WardrobeShopUIController::OnLanguageChanged() {
+    for (auto& [category, cells] : _itemUIModelsDict) {
+        for (auto& [index, cell] : cells) {
+            OnCellCreated(*cell);
+        }
+    }
+    ShowSelectedCost();
+}
+
+void WardrobeShopUIController::ShowSelectedCost() {
+    if (_shopItemCostText == nullptr || !_selectedShopItem) {
+        return;
+    }
+    if (auto* text = _shopItemCostText->Get<engine::Text>()) {
+        WardrobeShopItemUIModel* cell = Cell(_selectedShopItem->first, _selectedShopItem->second);
+        text->SetText(cell != nullptr ? cell->CostText() : std::string());
     }
 }
 
@@ -34,12 +63,7 @@ void WardrobeShopUIController::SelectShopItem(WardrobeCatergoryEnum category, st
     _selectedShopItem = {category, index};
     Highlight(category, index, true);
     SelectShopItemAction.Invoke(category, index);
-    if (_shopItemCostText != nullptr) {
-        if (auto* text = _shopItemCostText->Get<engine::Text>()) {
-            WardrobeShopItemUIModel* cell = Cell(category, index);
-            text->SetText(cell != nullptr ? cell->CostText() : std::string());
-        }
-    }
+    ShowSelectedCost();
     ShowBuyButton(Cell(category, index) != nullptr);
 }
 

@@ -46,6 +46,9 @@ private:
         double start = 0.0;
     };
     void OnCellSelected(WardrobeCatergoryEnum category, std::uint32_t index) override;
+    void OnCellCreated(WardrobeShopItemUIModel& cell) override;
+    void OnLanguageChanged();
+    void ShowSelectedCost();
     void OnBuyClicked();
     void ShowBuyButton(bool shown);
 
