@@ -31,6 +31,7 @@
 #include "game/GoalkeeperTest/FootballRoomController.h"
 #include "game/GoalkeeperTest/GoalkeeperBehaviour.h"
 #include "game/GoalkeeperTest/PenaltySceneView.h"
+#include "game/GoalkeeperTest/PenaltyStage.h"
 #include "game/Managers/AdsManager.h"
 #include "game/Managers/AnalyticsManager.h"
 #include "game/Managers/AudioManager.h"
@@ -177,6 +178,7 @@ void GameScene::CreateComponents() {
     Create(_commentsController);
     Create(_goalkeeperBehaviour);
     Create(_footballRoomController);
+    Create(_penaltyStage);
     Create(_penaltySceneView);
     Create(_collaborationManager);
     Create(_tutorialManager);
@@ -379,7 +381,9 @@ void GameScene::WireEngagement() {
         {*_dataManager, *_adsManager, *_idleManager, *_flyingCurrencyController});
     _goalkeeperBehaviour->Bind({_footballRoomController->Field()});
     _footballRoomController->Bind({*_goalkeeperBehaviour});
-    _penaltySceneView->Bind({*_footballRoomController, *_goalkeeperBehaviour});
+    _penaltyStage->Bind({*_footballRoomController, *_goalkeeperBehaviour, *_roomsManager,
+                         *_blogerAnimationController, *_charactersController});
+    _penaltySceneView->Bind({*_footballRoomController, *_goalkeeperBehaviour, *_penaltyStage});
     TutorialManager::Hooks tutorialHooks;
     FirstItemTutorial::AddHooks({*_dataManager, *_roomsManager, *_raycastInputController,
                                  *_equipmentController, *_equipmentInfoPanel},

@@ -54,6 +54,7 @@ class IdleManager;
 class LocationUIController;
 class MainUIController;
 class PenaltySceneView;
+class PenaltyStage;
 class PopUpUniversal;
 class PrivacyPolicyPanel;
 class ProfileController;
@@ -212,6 +213,7 @@ private:
     std::unique_ptr<GoalkeeperBehaviour> _goalkeeperBehaviour;
     std::unique_ptr<FootballRoomController> _footballRoomController;
     std::unique_ptr<PenaltySceneView> _penaltySceneView;
+    std::unique_ptr<PenaltyStage> _penaltyStage;
     std::unique_ptr<CollaborationManager> _collaborationManager;
     // Above every panel: its hints point at them.
     std::unique_ptr<TutorialManager> _tutorialManager;

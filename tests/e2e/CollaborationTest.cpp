@@ -3,11 +3,16 @@
 // the return to the room the player came from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DriverFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/services/NullAdsService.h"
+#include "game/Controllers/BlogerAnimationController.h"
 #include "game/GoalkeeperTest/FootballRoomController.h"
 #include "game/GoalkeeperTest/GoalkeeperBehaviour.h"
 #include "game/GoalkeeperTest/PenaltySceneView.h"
+#include "game/GoalkeeperTest/PenaltyStage.h"
 #include "game/Managers/CollaborationManager.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/IdleManager.h"
@@ -97,9 +102,32 @@ TEST(Collaboration, APenaltyVideoInTheFootballRoomSurvivesARestartPaysTheOfferAn
     EXPECT_EQ(game.Get<GoalkeeperBehaviour>().ShownBlogger(), guest);
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 0.1"));
     EXPECT_TRUE(game.Get<PenaltySceneView>().IsShown());
+    // Played in the room itself: the guest in goal, the ball on the spot, no flat picture.
+    auto& stage = game.Get<PenaltyStage>();
+    ASSERT_TRUE(stage.IsStaged());
+    EXPECT_FALSE(game.Get<PenaltySceneView>().IsPitchShown());
+    const engine::SceneObject* keeper = game.Get<BlogerAnimationController>().CurrentBlogger();
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(keeper->Name(), "Guest_" + EnumName(guest));
+    ASSERT_NE(stage.Ball(), nullptr);
+    EXPECT_TRUE(stage.Ball()->ActiveInHierarchy());
+    const float goalLine = keeper->WorldPosition().z;
+    const float spot = stage.Ball()->WorldPosition().z;
+    EXPECT_LT(goalLine, spot - 1.0f) << "the goal is in front of the spot";
 
     // Kicks come, and taps on the recording make them faster until a second without taps.
-    ASSERT_NO_FATAL_FAILURE(game.Do("advance 6"));
+    // The ball reaches the goal line and the keeper throws itself at it.
+    float nearest = spot;
+    float dive = 0.0f;
+    game.AdvanceUntil(
+        [&] {
+            nearest = std::min(nearest, stage.Ball()->WorldPosition().z);
+            dive = std::max(dive, stage.DiveAmount());
+            return false;
+        },
+        6);
+    EXPECT_LT(nearest, goalLine + 0.2f);
+    EXPECT_GT(dive, 0.9f);
     EXPECT_GE(football.Kicks(), 2);
     EXPECT_FLOAT_EQ(football.OverallDuration(), 2.7f);
     for (int i = 0; i < 10; ++i) {
@@ -126,6 +154,9 @@ TEST(Collaboration, APenaltyVideoInTheFootballRoomSurvivesARestartPaysTheOfferAn
     EXPECT_FALSE(game.Get<FootballRoomController>().IsPlaying());
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 0.1"));
     EXPECT_FALSE(game.Get<PenaltySceneView>().IsShown());
+    EXPECT_FALSE(game.Get<PenaltyStage>().IsStaged());
+    EXPECT_EQ(game.Get<BlogerAnimationController>().CurrentBlogger(), nullptr);
+    EXPECT_FALSE(game.Get<PenaltyStage>().Ball()->ActiveInHierarchy());
     ASSERT_NO_FATAL_FAILURE(game.Do("advance 1"));
     EXPECT_EQ(game.Get<DataManager>().CurrentRoom(), RoomEnum::LivingRoom) << "back home";
     const double softBefore = game.Get<DataManager>().SoftCurrency();

@@ -58,14 +58,17 @@ def build(name):
         vc.empty("Item_" + key, loc, rz, root)
     for key, (loc, rz) in layout["spots"].items():
         vc.empty(key, loc, rz, root)
+    for key, (loc, rz) in layout.get("markers", {}).items():
+        vc.empty(key, loc, rz, root)
     p_loc, p_rz = layout["plaque"]
     vc.empty("Plaque", p_loc, p_rz, root)
     cm = layout.get("camera", ((14.0, -14.0, 12.6), (0.0, 0.0, 0.9)))
     main = vc.look_empty("Camera_Main", cm[0], cm[1], root)
     main["yfov"] = round(vertical_fov(layout.get("lens", 92), 960 / 540), 2)
     rec = layout["spots"].get("Spot_Idle", ((0, 0, 0), 0))[0]
-    record = vc.look_empty("Camera_Record", (rec[0] + 2.6, rec[1] - 2.6, 1.9), (rec[0], rec[1], 1.0), root)
-    record["yfov"] = 40.0
+    r_eye, r_at, r_fov = layout.get("record_camera", ((rec[0] + 2.6, rec[1] - 2.6, 1.9), (rec[0], rec[1], 1.0), 40.0))
+    record = vc.look_empty("Camera_Record", r_eye, r_at, root)
+    record["yfov"] = r_fov
     vc.export(os.path.join(vc.CONTENT, "models", "rooms", name + ".glb"), [root])
     print("TRIS %s %d" % (name, vc.tri_count([shell]) + vc.tri_count(lamps)))
     return root, shell, layout

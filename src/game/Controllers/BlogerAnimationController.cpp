@@ -92,6 +92,16 @@ void BlogerAnimationController::SelectNewBlogger(int index) {
     Load(guest);
 }
 
+void BlogerAnimationController::HideBloggers() {
+    StopRoutine(_moveRoutine);
+    for (Guest& guest : _bloggers) {
+        if (guest.object != nullptr) {
+            guest.object->SetActive(false);
+        }
+    }
+    _current = -1;
+}
+
 void BlogerAnimationController::Load(Guest& guest) {
     if (guest.model || Engine().models == nullptr || guest.object == nullptr) {
         return;

@@ -38,8 +38,12 @@ public:
     void OnDestroy() override;
 
     void SelectNewBlogger(int index);
+    // No guest shows (the one shown is kept loaded for next time).
+    void HideBloggers();
     void TapDone(int taps);
     engine::SceneObject* CurrentBlogger() const;
+    // The shown guest's animator; null until its model is in.
+    engine::Animator* Animator() const;
     int CurrentIndex() const { return _current; }
     float CurrentTopicAnimationSpeed() const { return _currentTopicAnimationSpeed; }
     bool IsMoving() const { return _moveRoutine.IsRunning(); }
@@ -56,7 +60,6 @@ private:
     CharacterAnimationModel* FindModel(TopicEnum topic);
     engine::Routine MoveRoutine(CharacterAnimationData* entry);
     engine::Routine SpeedUpRoutine();
-    engine::Animator* Animator() const;
 
     RoomsManager* _roomsManager = nullptr;
     VideoProgressManager* _videoProgressManager = nullptr;

@@ -172,9 +172,7 @@ engine::Routine FootballRoomController::Flight(BallFlight flight) {
 }
 
 void FootballRoomController::OnBallCaught() {
-    // The keeper dives left for a ball to the left and right otherwise, so a ball to the
-    // middle goes in.
-    const bool saved = _ballModel.Direction() != BallDirection::Center;
+    const bool saved = IsSaved(_ballModel.Direction());
     if (saved) {
         ++_saves;
     }

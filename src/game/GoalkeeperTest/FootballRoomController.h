@@ -50,6 +50,10 @@ public:
     };
     void Bind(const Refs& refs) { _goalkeeperBehaviour = &refs.goalkeeper; }
 
+    // The keeper dives left for a ball to the left and right otherwise, so a ball to the
+    // middle goes in.
+    static bool IsSaved(BallDirection direction) { return direction != BallDirection::Center; }
+
     void Awake() override;
 
     void PrepareCollab(BloggersEnum blogger) override;

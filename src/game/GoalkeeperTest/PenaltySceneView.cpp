@@ -10,6 +10,7 @@
 #include "game/Enums/EnumInfo.h"
 #include "game/GoalkeeperTest/FootballRoomController.h"
 #include "game/GoalkeeperTest/GoalkeeperBehaviour.h"
+#include "game/GoalkeeperTest/PenaltyStage.h"
 
 namespace vc {
 namespace {
@@ -21,6 +22,7 @@ constexpr std::string_view kScoreKey = "Collab.Score";
 void PenaltySceneView::Bind(const Refs& refs) {
     _football = &refs.football;
     _goalkeeper = &refs.goalkeeper;
+    _stage = &refs.stage;
 }
 
 void PenaltySceneView::Awake() {
@@ -33,6 +35,7 @@ void PenaltySceneView::Awake() {
         return;
     }
     _canvas = root;
+    _pitch = root->Find("Pitch");
     _keeper = root->Find("Pitch/Keeper");
     _keeperPicture = root->Find("Pitch/Keeper/Picture");
     _ball = root->Find("Pitch/Ball");
@@ -53,6 +56,11 @@ void PenaltySceneView::OnDestroy() {
 bool PenaltySceneView::IsShown() const {
     auto* canvas = _canvas.Get<engine::Canvas>();
     return canvas != nullptr && canvas->Enabled();
+}
+
+bool PenaltySceneView::IsPitchShown() const {
+    const engine::UIElement* pitch = _pitch.Get();
+    return IsShown() && pitch != nullptr && pitch->ActiveSelf();
 }
 
 const std::string& PenaltySceneView::ScoreText() const {
@@ -84,6 +92,14 @@ void PenaltySceneView::LateUpdate() {
         ShowScore();
     }
     if (!playing) {
+        return;
+    }
+    engine::UIElement* pitch = _pitch.Get();
+    const bool flat = !_stage->IsStaged();
+    if (pitch != nullptr && pitch->ActiveSelf() != flat) {
+        pitch->SetActive(flat);
+    }
+    if (!flat) {
         return;
     }
     if (engine::UIElement* keeper = _keeper.Get()) {

@@ -10,15 +10,17 @@ namespace vc {
 
 class FootballRoomController;
 class GoalkeeperBehaviour;
+class PenaltyStage;
 
-// A flat picture of the penalty scene over the football room while a collaboration records:
-// the guest patrolling the goal and diving, the ball's flights and the score. It only reads
-// the scene's numbers; a 3D view reads the same ones. Layout: content/ui/penalty.json.
+// The score of the penalty scene while a collaboration records, and a flat picture of the
+// scene (the guest patrolling the goal and diving, the ball's flights) for when the football
+// room is not on show in 3D. It only reads the scene's numbers. Layout: content/ui/penalty.json.
 class PenaltySceneView final : public engine::Component {
 public:
     struct Refs {
         FootballRoomController& football;
         GoalkeeperBehaviour& goalkeeper;
+        PenaltyStage& stage;
     };
     void Bind(const Refs& refs);
 
@@ -30,6 +32,9 @@ public:
     const std::string& ScoreText() const;
 
     std::string _layoutFile = "penalty.json";
+    // The flat picture is showing.
+    bool IsPitchShown() const;
+
     // Half the goal's width and the spot-to-goal distance in scene units, and how they look.
     float _goalHalfWidth = 1.6f;
     float _goalDistance = 9.0f;
@@ -41,6 +46,8 @@ private:
 
     FootballRoomController* _football = nullptr;
     GoalkeeperBehaviour* _goalkeeper = nullptr;
+    PenaltyStage* _stage = nullptr;
+    engine::ElementRef _pitch;
     engine::ElementRef _canvas;
     engine::ElementRef _keeper;
     engine::ElementRef _keeperPicture;

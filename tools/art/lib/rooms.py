@@ -298,9 +298,11 @@ def football(root):
         out.append(box((0.02, 0.22, 0.15), (x, y + 0.11, 0.6), mat("Flag", "#FFB020", 0.6), bevel=0.0, seg=1))
     for i in range(4):
         out.append(cyl(0.1, 0.22, (1.2 - i * 0.5, -1.4, 0), mat("Cone", "#FF8A3C", 0.5), seg=12, r2=0.02, bevel=0.01))
-    out.append(d.sphere(0.11, (0.3, 1.2, 0.11), mat("Ball", "#FFFFFF", 0.4), seg=14, rings=10))
+    # a spare ball by the bench (the penalty ball is the game's own, on Penalty_Spot)
+    bx, by = 1.95, -2.35
+    out.append(d.sphere(0.11, (bx, by, 0.11), mat("Ball", "#FFFFFF", 0.4), seg=14, rings=10))
     for a in range(5):
-        out.append(d.sphere(0.035, (0.3 + 0.1 * math.cos(a * 1.26), 1.2 - 0.02, 0.11 + 0.1 * math.sin(a * 1.26)), mat("BallPatch", "#35264A", 0.4), seg=6, rings=4, scale=(1, 0.5, 1)))
+        out.append(d.sphere(0.035, (bx + 0.1 * math.cos(a * 1.26), by - 0.02, 0.11 + 0.1 * math.sin(a * 1.26)), mat("BallPatch", "#35264A", 0.4), seg=6, rings=4, scale=(1, 0.5, 1)))
     mbench = mat("Dugout", "#38C6FF", 0.5)
     out.append(box((0.45, 1.6, 0.08), (2.5, -0.6, 0.45), mbench, bevel=0.03))
     out.append(box((0.08, 1.6, 0.5), (2.72, -0.6, 0.75), mbench, bevel=0.03))
@@ -333,7 +335,9 @@ def football(root):
     return out + fl + lamps
 
 
-FOOT_CHAR = {"Collaboration": ((0.0, 0.6, 0), F), "Room_Collab": ((0.0, 0.6, 0), F)}
+# The host takes the penalties facing the goal (+y); the keeper stands on its line.
+FOOT_CHAR = {"Collaboration": ((0.0, 0.6, 0), 180.0), "Room_Collab": ((0.0, 0.6, 0), 180.0)}
+FOOT_MARKERS = {"Penalty_Spot": ((0.0, 0.95, 0.11), 0.0), "Penalty_Goal": ((0.0, 2.3, 0.0), 0.0)}
 
 # ================================================================ wardrobe
 
@@ -436,6 +440,9 @@ ROOMS = {
     "FootballRoom": {"build": football, "sky": pal("FootballRoom")["sky"], "items": {},
                      "spots": spots(["Collaboration", "Room_Collab"], FOOT_CHAR, guest_off=(0.9, 0.9),
                                     idle=((0.0, 0.6, 0), F)),
+                     "markers": FOOT_MARKERS,
+                     # from behind the penalty taker, the whole goal in view
+                     "record_camera": ((1.9, -4.6, 3.6), (0.15, 1.5, 0.95), 44.0),
                      "plaque": ((-3.0, 0.0, 0.3), 90.0)},
     "WardrobeRoom": {"build": wardrobe, "sky": "#FFF0F5", "items": {},
                      "spots": dict(spots([], {}, idle=((0.3, 0.3, 0.27), F)),
