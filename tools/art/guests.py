@@ -1,5 +1,6 @@
 """The guest bloggers of collaborations: content/models/guests/<Name>.glb, one body each with
-its own outfit, colours and build, on the host's armature and clips.
+its own outfit, colours and build, on the host's armature and clips, and a 256² portrait in
+content/icons/guests/.
 blender -b --factory-startup --python-exit-code 1 -P tools/art/guests.py -- Vexo|Marrow|Pendrel|Dubrak"""
 import os
 import sys
@@ -7,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
 import bpy  # noqa: E402
+from mathutils import Vector  # noqa: E402
 import vc  # noqa: E402
 import character as ch  # noqa: E402
 
@@ -40,6 +42,22 @@ def tint(ob, hexstr):
         slot.material = m
 
 
+def portrait(arm, meshes, path):
+    """Head and shoulders, for the offer card and the guest's button."""
+    ch.pose(arm, "Idle_0", 0.3)
+    vc.use_ao_in_materials()
+    cam = vc.icon_rig()
+    lo, hi = vc.bounds(meshes)
+    h = hi.z - lo.z
+    centre = Vector((0.0, 0.0, hi.z - 0.3 * h))
+    d = Vector((0.35, -1.0, 0.12)).normalized()
+    cam.location = centre + d * 30
+    cam.rotation_euler = (-d).to_track_quat("-Z", "Y").to_euler()
+    cam.data.type = "ORTHO"
+    cam.data.ortho_scale = 0.64 * h
+    vc.render(path)
+
+
 def main():
     name = vc.script_args()[0]
     body, outfit, skin, colours, build = GUESTS[name]
@@ -57,6 +75,7 @@ def main():
     os.makedirs(os.path.dirname(out), exist_ok=True)
     ch.export(arm, out)
     print("TRIS %s %d" % (name, vc.tri_count(meshes)))
+    portrait(arm, meshes, os.path.join(vc.CONTENT, "icons", "guests", name + ".png"))
 
 
 main()

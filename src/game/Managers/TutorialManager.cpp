@@ -373,7 +373,8 @@ void TutorialManager::ShowStep(TutorialPanelInfo& step, bool pressNow) {
     if (engine::UIElement* banner = _banner.Get()) {
         banner->SetActive(!step.TextKey.empty());
     }
-    if (auto* text = _bannerText.Get<engine::Text>(); text && localization) {
+    if (auto* text = _bannerText.Get<engine::Text>();
+        text && localization && !step.TextKey.empty()) {
         text->SetText(localization->Localize(step.TextKey));
     }
     if (engine::UIElement* next = _bannerButton.Get()) {

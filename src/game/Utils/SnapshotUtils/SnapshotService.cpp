@@ -87,10 +87,14 @@ std::string SnapshotService::PictureSprite(SnapshotEnum snapshot) const {
     if (!IsShapshotFileExist(snapshot)) {
         return {};
     }
-    std::string path = FilePath(snapshot);
     std::error_code error;
+    // A relative picture path would be read under content/: a relative data folder needs it whole.
+    std::filesystem::path path = std::filesystem::absolute(FilePath(snapshot), error);
+    if (error) {
+        path = FilePath(snapshot);
+    }
     auto written = std::filesystem::last_write_time(path, error);
-    return "file:" + path + "#" + std::to_string(written.time_since_epoch().count());
+    return "file:" + path.string() + "#" + std::to_string(written.time_since_epoch().count());
 }
 
 bool SnapshotService::IsShapshotFileExist(SnapshotEnum snapshot) const {
