@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "DriverFixture.h"
 #include "engine/scene/SceneObject.h"
@@ -117,17 +119,26 @@ TEST(Collaboration, APenaltyVideoInTheFootballRoomSurvivesARestartPaysTheOfferAn
 
     // Kicks come, and taps on the recording make them faster until a second without taps.
     // The ball reaches the goal line and the keeper throws itself at it.
+    // Each outcome is called out for a moment.
     float nearest = spot;
     float dive = 0.0f;
+    std::set<std::string> called;
+    auto& view = game.Get<PenaltySceneView>();
     game.AdvanceUntil(
         [&] {
             nearest = std::min(nearest, stage.Ball()->WorldPosition().z);
             dive = std::max(dive, stage.DiveAmount());
+            called.insert(view.ResultText());
             return false;
         },
         6);
     EXPECT_LT(nearest, goalLine + 0.2f);
     EXPECT_GT(dive, 0.9f);
+    called.erase("");
+    EXPECT_FALSE(called.empty());
+    for (const std::string& text : called) {
+        EXPECT_TRUE(text == "GOAL!" || text == "SAVED!") << text;
+    }
     EXPECT_GE(football.Kicks(), 2);
     EXPECT_FLOAT_EQ(football.OverallDuration(), 2.7f);
     for (int i = 0; i < 10; ++i) {

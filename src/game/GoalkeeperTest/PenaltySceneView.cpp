@@ -1,6 +1,7 @@
 #include "game/GoalkeeperTest/PenaltySceneView.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr float kDiveDegrees = 35.0f;
 constexpr float kDiveReach = 90.0f;
 constexpr std::string_view kScoreKey = "Collab.Score";
+constexpr std::string_view kGoalKey = "Collab.Goal";
+constexpr std::string_view kSavedKey = "Collab.Saved";
+constexpr float kResultSeconds = 1.1f;
+constexpr float kPopSeconds = 0.12f;
+constexpr float kSettleSeconds = 0.14f;
+constexpr float kPopScale = 1.2f;
 }  // namespace
 
 void PenaltySceneView::Bind(const Refs& refs) {
@@ -40,12 +47,17 @@ void PenaltySceneView::Awake() {
     _keeperPicture = root->Find("Pitch/Keeper/Picture");
     _ball = root->Find("Pitch/Ball");
     _score = root->Find("Score/Text");
+    _result = root->Find("Result");
+    _resultText = root->Find("Result/Text");
     _subs.Add(_goalkeeper->BloggerShownAction, [this](BloggersEnum blogger) {
         if (auto* picture = _keeperPicture.Get<engine::Image>()) {
             picture->SetSprite("Blogger_" + EnumName(blogger));
         }
     });
-    _subs.Add(_football->PenaltyResultAction, [this](bool) { ShowScore(); });
+    _subs.Add(_football->PenaltyResultAction, [this](bool saved) {
+        ShowScore();
+        ShowResult(saved);
+    });
     _subs.Add(_football->KickAction, [this] { ShowScore(); });
 }
 
@@ -61,6 +73,49 @@ bool PenaltySceneView::IsShown() const {
 bool PenaltySceneView::IsPitchShown() const {
     const engine::UIElement* pitch = _pitch.Get();
     return IsShown() && pitch != nullptr && pitch->ActiveSelf();
+}
+
+std::string PenaltySceneView::ResultText() const {
+    const engine::UIElement* result = _result.Get();
+    auto* text = _resultText.Get<engine::Text>();
+    return result != nullptr && result->ActiveSelf() && text != nullptr ? text->GetText()
+                                                                        : std::string();
+}
+
+void PenaltySceneView::ShowResult(bool saved) {
+    engine::UIElement* result = _result.Get();
+    auto* text = _resultText.Get<engine::Text>();
+    if (result == nullptr || text == nullptr || Engine().localization == nullptr) {
+        return;
+    }
+    text->SetText(Engine().localization->Localize(saved ? kSavedKey : kGoalKey));
+    if (auto* pill = result->Get<engine::Image>()) {
+        // A goal is the channel's joy, a save the guest's: gold and blue.
+        pill->SetColor(engine::Color::FromHex(saved ? "#38C6FF" : "#FFB020"));
+    }
+    _resultAge = 0.0f;
+    result->Transform().SetLocalScale(0.0f);
+    result->SetActive(true);
+}
+
+// Pops up, settles, and goes after a moment.
+void PenaltySceneView::AnimateResult(float dt) {
+    engine::UIElement* result = _result.Get();
+    if (result == nullptr || !result->ActiveSelf()) {
+        return;
+    }
+    _resultAge += dt;
+    if (_resultAge >= kResultSeconds) {
+        result->SetActive(false);
+        return;
+    }
+    float scale = 1.0f;
+    if (_resultAge < kPopSeconds) {
+        scale = kPopScale * _resultAge / kPopSeconds;
+    } else if (_resultAge < kPopSeconds + kSettleSeconds) {
+        scale = kPopScale + (1.0f - kPopScale) * (_resultAge - kPopSeconds) / kSettleSeconds;
+    }
+    result->Transform().SetLocalScale(scale);
 }
 
 const std::string& PenaltySceneView::ScoreText() const {
@@ -90,10 +145,14 @@ void PenaltySceneView::LateUpdate() {
     if (canvas->Enabled() != playing) {
         canvas->SetEnabled(playing);
         ShowScore();
+        if (engine::UIElement* result = _result.Get()) {
+            result->SetActive(false);
+        }
     }
     if (!playing) {
         return;
     }
+    AnimateResult(Engine().clock != nullptr ? Engine().clock->DeltaTime() : 0.0f);
     engine::UIElement* pitch = _pitch.Get();
     const bool flat = !_stage->IsStaged();
     if (pitch != nullptr && pitch->ActiveSelf() != flat) {

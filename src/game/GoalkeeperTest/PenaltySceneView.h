@@ -34,6 +34,8 @@ public:
     std::string _layoutFile = "penalty.json";
     // The flat picture is showing.
     bool IsPitchShown() const;
+    // "GOAL!" or "SAVED!" for a moment after each kick's outcome; empty otherwise.
+    std::string ResultText() const;
 
     // Half the goal's width and the spot-to-goal distance in scene units, and how they look.
     float _goalHalfWidth = 1.6f;
@@ -43,6 +45,8 @@ public:
 
 private:
     void ShowScore();
+    void ShowResult(bool saved);
+    void AnimateResult(float dt);
 
     FootballRoomController* _football = nullptr;
     GoalkeeperBehaviour* _goalkeeper = nullptr;
@@ -53,6 +57,9 @@ private:
     engine::ElementRef _keeperPicture;
     engine::ElementRef _ball;
     engine::ElementRef _score;
+    engine::ElementRef _result;
+    engine::ElementRef _resultText;
+    float _resultAge = 0.0f;
     engine::Subscriptions _subs;
 };
 
