@@ -36,10 +36,12 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
 
 void Animator::AddParameter(const std::string& name, ParameterType type) {
     _parameters[name] = Parameter{type, 0.0f};
+    _conditionsResolved = false;
 }
 
 Animator::State& Animator::AddState(const std::string& name, const std::string& slot, float speed) {
     _states.push_back(State{name, slot, speed, {}, {}});
+    ++_machineVersion;
     if (_defaultState.empty()) {
         _defaultState = name;
     }
@@ -48,16 +50,32 @@ Animator::State& Animator::AddState(const std::string& name, const std::string& 
 
 void Animator::AddTransition(Transition transition) {
     _transitions.push_back(std::move(transition));
+    _conditionsResolved = false;
 }
 
 void Animator::SetClip(const std::string& slot, std::shared_ptr<const AnimationClip> clip) {
     _clips[slot] = std::move(clip);
+    ++_machineVersion;
     _poseDirty = true;
 }
 
 std::shared_ptr<const AnimationClip> Animator::GetClip(std::string_view slot) const {
     auto it = _clips.find(slot);
     return it == _clips.end() ? nullptr : it->second;
+}
+
+const AnimationClip* Animator::ClipIn(std::string_view slot) const {
+    auto it = _clips.find(slot);
+    return it == _clips.end() ? nullptr : it->second.get();
+}
+
+void Animator::Resolve(const Playing& playing) const {
+    if (playing.resolved == _machineVersion) {
+        return;
+    }
+    playing.def = FindState(playing.state);
+    playing.clip = playing.def != nullptr ? ClipIn(playing.def->slot) : nullptr;
+    playing.resolved = _machineVersion;
 }
 
 Animator::Parameter* Animator::FindParameter(std::string_view name) {
@@ -157,17 +175,36 @@ void Animator::Enter(std::string_view name, float duration) {
 }
 
 float Animator::NormalizedTime() const {
-    const State* state = FindState(_current.state);
-    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
-    if (!clip || clip->length <= 0.0f) {
+    Resolve(_current);
+    const AnimationClip* clip = _current.clip;
+    if (clip == nullptr || clip->length <= 0.0f) {
         return 1.0f;
     }
     return _current.time / clip->length;
 }
 
-bool Animator::ConditionsMet(const Transition& transition) {
-    for (const auto& c : transition.conditions) {
-        const Parameter* p = FindParameter(c.parameter);
+const std::vector<const Animator::Parameter*>& Animator::ConditionParameters(
+    std::size_t transition) {
+    if (!_conditionsResolved) {
+        _conditionParameters.resize(_transitions.size());
+        for (std::size_t t = 0; t < _transitions.size(); ++t) {
+            _conditionParameters[t].clear();
+            for (const auto& c : _transitions[t].conditions) {
+                // A missing parameter is reported once here and reads as 0.
+                _conditionParameters[t].push_back(FindParameter(c.parameter));
+            }
+        }
+        _conditionsResolved = true;
+    }
+    return _conditionParameters[transition];
+}
+
+bool Animator::ConditionsMet(std::size_t transition) {
+    const std::vector<Condition>& conditions = _transitions[transition].conditions;
+    const std::vector<const Parameter*>& parameters = ConditionParameters(transition);
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const Condition& c = conditions[i];
+        const Parameter* p = parameters[i];
         float v = p != nullptr ? p->value : 0.0f;
         bool met = false;
         switch (c.mode) {
@@ -198,16 +235,16 @@ bool Animator::ConditionsMet(const Transition& transition) {
 }
 
 void Animator::CheckTransitions() {
-    for (const auto& t : _transitions) {
+    for (std::size_t i = 0; i < _transitions.size(); ++i) {
+        const Transition& t = _transitions[i];
         bool fromHere = t.from.empty() ? t.to != _current.state : t.from == _current.state;
-        if (!fromHere || (t.exitTime && NormalizedTime() < *t.exitTime) || !ConditionsMet(t)) {
+        if (!fromHere || (t.exitTime && NormalizedTime() < *t.exitTime) || !ConditionsMet(i)) {
             continue;
         }
         // Triggers are consumed by the transition they fire.
-        for (const auto& c : t.conditions) {
-            auto it = _parameters.find(c.parameter);
-            if (it != _parameters.end() && it->second.type == ParameterType::Trigger) {
-                it->second.value = 0.0f;
+        for (const Parameter* p : ConditionParameters(i)) {
+            if (p != nullptr && p->type == ParameterType::Trigger) {
+                const_cast<Parameter*>(p)->value = 0.0f;
             }
         }
         Enter(t.to, t.duration);
@@ -216,7 +253,8 @@ void Animator::CheckTransitions() {
 }
 
 void Animator::Advance(Playing& playing, float deltaTime) const {
-    const State* state = FindState(playing.state);
+    Resolve(playing);
+    const State* state = playing.def;
     if (state == nullptr) {
         return;
     }
@@ -227,8 +265,8 @@ void Animator::Advance(Playing& playing, float deltaTime) const {
         }
     }
     playing.time += deltaTime * speed;
-    auto clip = GetClip(state->slot);
-    if (clip && clip->length > 0.0f && clip->loop) {
+    const AnimationClip* clip = playing.clip;
+    if (clip != nullptr && clip->length > 0.0f && clip->loop) {
         playing.time = std::fmod(playing.time, clip->length);
         if (playing.time < 0.0f) {
             playing.time += clip->length;
@@ -236,19 +274,19 @@ void Animator::Advance(Playing& playing, float deltaTime) const {
     }
 }
 
-const std::vector<std::size_t>& Animator::SlotsOf(
-    const std::shared_ptr<const AnimationClip>& clip) {
+const std::vector<std::size_t>& Animator::SlotsOf(const AnimationClip& clip,
+                                                  std::string_view slot) {
     for (const ClipSlots& known : _clipSlots) {
-        if (known.clip == clip) {
+        if (known.clip.get() == &clip) {
             return known.slotOfChannel;
         }
     }
     if (_clipSlots.size() >= 32) {
         _clipSlots.clear();  // clips swapped out long ago need not stay alive here
     }
-    ClipSlots added{clip, {}};
-    added.slotOfChannel.reserve(clip->channels.size());
-    for (const auto& channel : clip->channels) {
+    ClipSlots added{GetClip(slot), {}};
+    added.slotOfChannel.reserve(clip.channels.size());
+    for (const auto& channel : clip.channels) {
         added.slotOfChannel.push_back(SlotOf(channel.target));
     }
     _clipSlots.push_back(std::move(added));
@@ -281,12 +319,12 @@ void Animator::GrowSlots(PoseSlots& slots) const {
 }
 
 void Animator::SamplePlaying(const Playing& playing, PoseSlots& out) {
-    const State* state = FindState(playing.state);
-    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
-    if (!clip) {
+    Resolve(playing);
+    const AnimationClip* clip = playing.clip;
+    if (clip == nullptr) {
         return;
     }
-    const std::vector<std::size_t>& slots = SlotsOf(clip);
+    const std::vector<std::size_t>& slots = SlotsOf(*clip, playing.def->slot);
     ClearSlots(out);
     float time = clip->loop ? playing.time : std::min(playing.time, clip->length);
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -337,9 +375,9 @@ bool Animator::Update(float deltaTime) {
         Enter(_defaultState, 0.0f);
     }
     CheckTransitions();
-    const State* state = FindState(_current.state);
-    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
-    bool still = !IsInTransition() && (!clip || clip->length <= 0.0f);
+    Resolve(_current);
+    const AnimationClip* clip = _current.clip;
+    bool still = !IsInTransition() && (clip == nullptr || clip->length <= 0.0f);
     if (still && !_poseDirty) {
         return false;  // a held pose: nothing moves
     }

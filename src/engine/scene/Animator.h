@@ -74,6 +74,7 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
 
     bool Update(float deltaTime) override;
+    bool Ticks() const override { return true; }
 
 private:
     struct Parameter {
@@ -83,12 +84,18 @@ private:
     struct Playing {
         std::string state;
         float time = 0.0f;
+        // The state's definition and clip, looked up again after the machine or a slot changes.
+        mutable const State* def = nullptr;
+        mutable const AnimationClip* clip = nullptr;
+        mutable unsigned resolved = 0;
     };
 
     const State* FindState(std::string_view name) const;
+    const AnimationClip* ClipIn(std::string_view slot) const;
+    void Resolve(const Playing& playing) const;
     Parameter* FindParameter(std::string_view name);
     const Parameter* FindParameter(std::string_view name) const;
-    bool ConditionsMet(const Transition& transition);
+    bool ConditionsMet(std::size_t transition);
     void CheckTransitions();
     void Enter(std::string_view state, float duration);
     void Advance(Playing& playing, float deltaTime) const;
@@ -101,7 +108,8 @@ private:
         std::shared_ptr<const AnimationClip> clip;  // held so its address stays unique
         std::vector<std::size_t> slotOfChannel;
     };
-    const std::vector<std::size_t>& SlotsOf(const std::shared_ptr<const AnimationClip>& clip);
+    const std::vector<std::size_t>& SlotsOf(const AnimationClip& clip, std::string_view slot);
+    const std::vector<const Parameter*>& ConditionParameters(std::size_t transition);
     std::size_t SlotOf(const std::string& name);
     void SamplePlaying(const Playing& playing, PoseSlots& out);
     void ClearSlots(PoseSlots& slots) const;
@@ -112,6 +120,10 @@ private:
     std::map<std::string, Parameter, std::less<>> _parameters;
     std::vector<State> _states;
     std::vector<Transition> _transitions;
+    // Each transition's condition parameters, found once (map nodes do not move).
+    std::vector<std::vector<const Parameter*>> _conditionParameters;
+    bool _conditionsResolved = false;
+    unsigned _machineVersion = 1;  // grows with every state or clip change
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> _clips;
     std::map<std::string, SceneObject*, std::less<>> _targets;
     std::vector<ClipSlots> _clipSlots;

@@ -43,6 +43,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
     child->SetWorld(_world);
     child->Invalidate();
+    AddTickers(child->_tickers);
     _children.push_back(std::move(child));
     MarkChanged();
     return ref;
@@ -57,6 +58,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
                            [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
+    _parent->AddTickers(-_tickers);
     _parent->MarkChanged();
     _parent = nullptr;
     SetWorld(nullptr);
@@ -208,6 +210,9 @@ void SceneObject::MarkChanged() const {
 
 void SceneObject::Attach(std::unique_ptr<SceneComponent> component) {
     component->_object = this;
+    if (component->Ticks()) {
+        AddTickers(1);
+    }
     _components.push_back(std::move(component));
     MarkChanged();
 }
@@ -216,6 +221,12 @@ void SceneObject::SetWorld(World* world) {
     _world = world;
     for (auto& child : _children) {
         child->SetWorld(world);
+    }
+}
+
+void SceneObject::AddTickers(int count) {
+    for (SceneObject* o = this; o != nullptr && count != 0; o = o->_parent) {
+        o->_tickers += count;
     }
 }
 

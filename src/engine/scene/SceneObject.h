@@ -124,6 +124,7 @@ private:
     void Attach(std::unique_ptr<SceneComponent> component);
     void SetWorld(World* world);
     void Invalidate();
+    void AddTickers(int count);
 
     std::string _name;
     bool _active = true;
@@ -137,6 +138,7 @@ private:
     glm::vec3 _scale{1.0f};
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable bool _dirty = true;
+    int _tickers = 0;  // ticking components here and below
 };
 
 }  // namespace vc::engine

@@ -28,7 +28,7 @@ void World::Update(float deltaTime) {
 }
 
 void World::UpdateObject(SceneObject& object, float deltaTime, bool& changed) {
-    if (!object.ActiveSelf()) {
+    if (!object.ActiveSelf() || object._tickers == 0) {
         return;
     }
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
