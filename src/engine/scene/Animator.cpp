@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace vc::engine {
 namespace {
@@ -34,12 +35,19 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
 
 }  // namespace
 
+Animator::~Animator() {
+    if (_deferredIn != nullptr) {
+        _deferredIn->CancelPose(*this);
+    }
+}
+
 void Animator::AddParameter(const std::string& name, ParameterType type) {
     _parameters[name] = Parameter{type, 0.0f};
     _conditionsResolved = false;
 }
 
 Animator::State& Animator::AddState(const std::string& name, const std::string& slot, float speed) {
+    ApplyDeferredPose();  // the pose left for later points into the states
     _states.push_back(State{name, slot, speed, {}, {}});
     ++_machineVersion;
     if (_defaultState.empty()) {
@@ -54,6 +62,7 @@ void Animator::AddTransition(Transition transition) {
 }
 
 void Animator::SetClip(const std::string& slot, std::shared_ptr<const AnimationClip> clip) {
+    ApplyDeferredPose();  // the clip it samples may go
     _clips[slot] = std::move(clip);
     ++_machineVersion;
     _poseDirty = true;
@@ -318,15 +327,24 @@ void Animator::GrowSlots(PoseSlots& slots) const {
     slots.present.resize(_slotNames.size(), 0);
 }
 
-void Animator::SamplePlaying(const Playing& playing, PoseSlots& out) {
+Animator::Sampled Animator::Snapshot(const Playing& playing) const {
     Resolve(playing);
-    const AnimationClip* clip = playing.clip;
+    return Sampled{playing.def, playing.clip, playing.time};
+}
+
+bool Animator::MovesTheSameJoints(const PoseSource& a, const PoseSource& b) {
+    return a.blending == b.blending && a.to.clip == b.to.clip &&
+           (!a.blending || a.from.clip == b.from.clip);
+}
+
+void Animator::Sample(const Sampled& sampled, PoseSlots& out) {
+    const AnimationClip* clip = sampled.clip;
     if (clip == nullptr) {
         return;
     }
-    const std::vector<std::size_t>& slots = SlotsOf(*clip, playing.def->slot);
+    const std::vector<std::size_t>& slots = SlotsOf(*clip, sampled.state->slot);
     ClearSlots(out);
-    float time = clip->loop ? playing.time : std::min(playing.time, clip->length);
+    float time = clip->loop ? sampled.time : std::min(sampled.time, clip->length);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         std::size_t slot = slots[i];
         if (out.present[slot] == 0) {
@@ -370,6 +388,38 @@ void Animator::Apply(const PoseSlots& poses) {
     }
 }
 
+void Animator::WritePose(const PoseSource& source) {
+    ClearSlots(_to);
+    if (source.blending) {
+        ClearSlots(_from);
+        Sample(source.from, _from);
+        Sample(source.to, _to);
+        GrowSlots(_from);  // either clip may have added slots
+        GrowSlots(_to);
+        for (std::size_t slot = 0; slot < _from.present.size(); ++slot) {
+            if (_from.present[slot] == 0) {
+                continue;
+            }
+            _to.poses[slot] = _to.present[slot] != 0
+                                  ? Blend(_from.poses[slot], _to.poses[slot], source.blend)
+                                  : _from.poses[slot];
+            _to.present[slot] = 1;
+        }
+    } else {
+        Sample(source.to, _to);
+    }
+    Apply(_to);
+}
+
+void Animator::ApplyDeferredPose() {
+    if (_deferredIn == nullptr) {
+        return;
+    }
+    _deferredIn->CancelPose(*this);
+    _deferredIn = nullptr;
+    WritePose(_deferred);
+}
+
 bool Animator::Update(float deltaTime) {
     if (!_started && !_defaultState.empty()) {
         Enter(_defaultState, 0.0f);
@@ -382,29 +432,30 @@ bool Animator::Update(float deltaTime) {
         return false;  // a held pose: nothing moves
     }
     Advance(_current, deltaTime);
-    ClearSlots(_to);
-    if (IsInTransition()) {
+    PoseSource source;
+    source.blending = IsInTransition();
+    if (source.blending) {
         Advance(_previous, deltaTime);
         _blend = std::min(1.0f, _blend + deltaTime / _blendDuration);
-        ClearSlots(_from);
-        SamplePlaying(_previous, _from);
-        SamplePlaying(_current, _to);
-        GrowSlots(_from);  // either clip may have added slots
-        GrowSlots(_to);
-        for (std::size_t slot = 0; slot < _from.present.size(); ++slot) {
-            if (_from.present[slot] == 0) {
-                continue;
-            }
-            _to.poses[slot] = _to.present[slot] != 0
-                                  ? Blend(_from.poses[slot], _to.poses[slot], _blend)
-                                  : _from.poses[slot];
-            _to.present[slot] = 1;
-        }
-    } else {
-        SamplePlaying(_current, _to);
+        source.from = Snapshot(_previous);
     }
-    Apply(_to);
+    source.to = Snapshot(_current);
+    source.blend = _blend;
     _poseDirty = IsInTransition();
+    // A pose held back is dropped only when this one moves every joint it moved.
+    if (_deferredIn != nullptr && !MovesTheSameJoints(_deferred, source)) {
+        ApplyDeferredPose();
+    }
+    World* world = Object().GetWorld();
+    if (world == nullptr) {
+        WritePose(source);
+        return true;
+    }
+    _deferred = source;
+    if (_deferredIn == nullptr) {
+        _deferredIn = world;
+        world->DeferPose(*this);
+    }
     return true;
 }
 

@@ -14,12 +14,18 @@
 namespace vc::engine {
 
 class SceneObject;
+class World;
 
 // A state machine of clips over the object's hierarchy: integer, bool, float and trigger
 // parameters; states that play a clip slot at a speed; transitions with conditions and a
 // cross-fade; named slots whose clips a controller replaces at run time (the override layer).
 class Animator final : public SceneComponent {
 public:
+    Animator() = default;
+    ~Animator() override;
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
+
     enum class ParameterType { Int, Float, Bool, Trigger };
     enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
@@ -75,6 +81,8 @@ public:
 
     bool Update(float deltaTime) override;
     bool Ticks() const override { return true; }
+    // Writes the pose of the last update to the joints (the world asks before they are read).
+    void ApplyDeferredPose();
 
 private:
     struct Parameter {
@@ -111,7 +119,22 @@ private:
     const std::vector<std::size_t>& SlotsOf(const AnimationClip& clip, std::string_view slot);
     const std::vector<const Parameter*>& ConditionParameters(std::size_t transition);
     std::size_t SlotOf(const std::string& name);
-    void SamplePlaying(const Playing& playing, PoseSlots& out);
+    // What a pose is made of: the clips at their times and the fade between them.
+    struct Sampled {
+        const State* state = nullptr;
+        const AnimationClip* clip = nullptr;
+        float time = 0.0f;
+    };
+    struct PoseSource {
+        Sampled to;
+        Sampled from;
+        float blend = 1.0f;
+        bool blending = false;
+    };
+    Sampled Snapshot(const Playing& playing) const;
+    static bool MovesTheSameJoints(const PoseSource& a, const PoseSource& b);
+    void Sample(const Sampled& sampled, PoseSlots& out);
+    void WritePose(const PoseSource& source);
     void ClearSlots(PoseSlots& slots) const;
     void GrowSlots(PoseSlots& slots) const;
     void Apply(const PoseSlots& poses);
@@ -141,6 +164,8 @@ private:
     float _speed = 1.0f;
     bool _started = false;
     bool _poseDirty = true;
+    PoseSource _deferred;
+    World* _deferredIn = nullptr;  // the world holding the pose back, or null when written
 };
 
 }  // namespace vc::engine

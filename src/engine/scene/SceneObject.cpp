@@ -39,6 +39,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 }
 
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    Settle();  // a held-back pose finds its joints among the children it had
     SceneObject& ref = *child;
     child->_parent = this;
     child->SetWorld(_world);
@@ -52,6 +53,10 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     if (_parent == nullptr) {
         return nullptr;
+    }
+    // Poses left for joints in or above this branch are written while it is in the world.
+    if (_world != nullptr) {
+        _world->SettlePoses(nullptr);
     }
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -125,22 +130,26 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLocalPosition(const glm::vec3& position) {
+    Settle();
     _position = position;
     Invalidate();
 }
 
 void SceneObject::SetLocalRotation(const glm::quat& rotation) {
+    Settle();
     _rotation = rotation;
     Invalidate();
 }
 
 void SceneObject::SetLocalScale(const glm::vec3& scale) {
+    Settle();
     _scale = scale;
     Invalidate();
 }
 
 void SceneObject::SetLocalTransform(const glm::vec3& position, const glm::quat& rotation,
                                     const glm::vec3& scale) {
+    Settle();
     _position = position;
     _rotation = rotation;
     _scale = scale;
@@ -156,11 +165,13 @@ glm::vec3 SceneObject::LocalEulerAngles() const {
     float y = 0.0f;
     float x = 0.0f;
     float z = 0.0f;
+    Settle();
     glm::extractEulerAngleYXZ(glm::mat4_cast(_rotation), y, x, z);
     return glm::degrees(glm::vec3(x, y, z));
 }
 
 const glm::mat4& SceneObject::WorldMatrix() const {
+    Settle();
     if (_dirty) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), _position) * glm::mat4_cast(_rotation) *
                           glm::scale(glm::mat4(1.0f), _scale);
@@ -175,6 +186,7 @@ glm::vec3 SceneObject::WorldPosition() const {
 }
 
 glm::quat SceneObject::WorldRotation() const {
+    Settle();
     glm::quat rotation = _rotation;
     for (const SceneObject* o = _parent; o != nullptr; o = o->_parent) {
         rotation = o->_rotation * rotation;
@@ -200,6 +212,12 @@ void SceneObject::SetWorldRotation(const glm::quat& rotation) {
 
 glm::vec3 SceneObject::Forward() const {
     return glm::normalize(glm::vec3(WorldMatrix() * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f)));
+}
+
+void SceneObject::Settle() const {
+    if (_world != nullptr && _world->HasDeferredPoses()) {
+        _world->SettlePoses(this);
+    }
 }
 
 void SceneObject::MarkChanged() const {

@@ -54,9 +54,18 @@ public:
     // Names from the topmost object under the world root down to this one.
     std::string Path() const;
 
-    const glm::vec3& LocalPosition() const { return _position; }
-    const glm::quat& LocalRotation() const { return _rotation; }
-    const glm::vec3& LocalScale() const { return _scale; }
+    const glm::vec3& LocalPosition() const {
+        Settle();
+        return _position;
+    }
+    const glm::quat& LocalRotation() const {
+        Settle();
+        return _rotation;
+    }
+    const glm::vec3& LocalScale() const {
+        Settle();
+        return _scale;
+    }
     void SetLocalPosition(const glm::vec3& position);
     void SetLocalRotation(const glm::quat& rotation);
     void SetLocalScale(const glm::vec3& scale);
@@ -124,6 +133,8 @@ private:
     void Attach(std::unique_ptr<SceneComponent> component);
     void SetWorld(World* world);
     void Invalidate();
+    // Writes the poses animators left for later before a transform is read or moved.
+    void Settle() const;
     void AddTickers(int count);
 
     std::string _name;

@@ -1,5 +1,8 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
+#include "engine/scene/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 
@@ -25,6 +28,34 @@ void World::Update(float deltaTime) {
     if (changed) {
         MarkChanged();
     }
+}
+
+void World::DeferPose(Animator& animator) {
+    _deferredPoses.push_back(&animator);
+}
+
+void World::CancelPose(const Animator& animator) {
+    std::erase(_deferredPoses, &animator);
+}
+
+void World::SettlePoses(const SceneObject* object) {
+    // The update that left a pose already counted as a change: writing it is not another.
+    ++_settling;
+    for (std::size_t i = 0; i < _deferredPoses.size();) {
+        Animator* animator = _deferredPoses[i];
+        bool above = object == nullptr;
+        for (const SceneObject* o = object; o != nullptr && !above; o = o->Parent()) {
+            above = o == &animator->Object();
+        }
+        if (!above) {
+            ++i;
+            continue;
+        }
+        // Leaves the list, and may write others' poses first: start over.
+        animator->ApplyDeferredPose();
+        i = 0;
+    }
+    --_settling;
 }
 
 void World::UpdateObject(SceneObject& object, float deltaTime, bool& changed) {
