@@ -43,13 +43,14 @@ Animator::~Animator() {
 
 void Animator::AddParameter(const std::string& name, ParameterType type) {
     _parameters[name] = Parameter{type, 0.0f};
-    _conditionsResolved = false;
+    _transitionsResolved = false;
 }
 
 Animator::State& Animator::AddState(const std::string& name, const std::string& slot, float speed) {
     ApplyDeferredPose();  // the pose left for later points into the states
     _states.push_back(State{name, slot, speed, {}, {}});
     ++_machineVersion;
+    _transitionsResolved = false;
     if (_defaultState.empty()) {
         _defaultState = name;
     }
@@ -58,7 +59,7 @@ Animator::State& Animator::AddState(const std::string& name, const std::string& 
 
 void Animator::AddTransition(Transition transition) {
     _transitions.push_back(std::move(transition));
-    _conditionsResolved = false;
+    _transitionsResolved = false;
 }
 
 void Animator::SetClip(const std::string& slot, std::shared_ptr<const AnimationClip> clip) {
@@ -192,25 +193,27 @@ float Animator::NormalizedTime() const {
     return _current.time / clip->length;
 }
 
-const std::vector<const Animator::Parameter*>& Animator::ConditionParameters(
-    std::size_t transition) {
-    if (!_conditionsResolved) {
-        _conditionParameters.resize(_transitions.size());
-        for (std::size_t t = 0; t < _transitions.size(); ++t) {
-            _conditionParameters[t].clear();
-            for (const auto& c : _transitions[t].conditions) {
-                // A missing parameter is reported once here and reads as 0.
-                _conditionParameters[t].push_back(FindParameter(c.parameter));
-            }
-        }
-        _conditionsResolved = true;
+void Animator::ResolveTransitions() {
+    if (_transitionsResolved) {
+        return;
     }
-    return _conditionParameters[transition];
+    _resolvedTransitions.resize(_transitions.size());
+    for (std::size_t t = 0; t < _transitions.size(); ++t) {
+        ResolvedTransition& resolved = _resolvedTransitions[t];
+        resolved.from = FindState(_transitions[t].from);
+        resolved.to = FindState(_transitions[t].to);
+        resolved.parameters.clear();
+        for (const auto& c : _transitions[t].conditions) {
+            // A missing parameter is reported once here and reads as 0.
+            resolved.parameters.push_back(FindParameter(c.parameter));
+        }
+    }
+    _transitionsResolved = true;
 }
 
 bool Animator::ConditionsMet(std::size_t transition) {
     const std::vector<Condition>& conditions = _transitions[transition].conditions;
-    const std::vector<const Parameter*>& parameters = ConditionParameters(transition);
+    const std::vector<const Parameter*>& parameters = _resolvedTransitions[transition].parameters;
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         const Condition& c = conditions[i];
         const Parameter* p = parameters[i];
@@ -244,14 +247,21 @@ bool Animator::ConditionsMet(std::size_t transition) {
 }
 
 void Animator::CheckTransitions() {
+    ResolveTransitions();
+    Resolve(_current);
+    const State* here = _current.def;
     for (std::size_t i = 0; i < _transitions.size(); ++i) {
         const Transition& t = _transitions[i];
-        bool fromHere = t.from.empty() ? t.to != _current.state : t.from == _current.state;
+        const ResolvedTransition& resolved = _resolvedTransitions[i];
+        // States by address once the current one is known: names are then never compared.
+        bool fromHere = here == nullptr
+                            ? (t.from.empty() ? t.to != _current.state : t.from == _current.state)
+                            : (t.from.empty() ? resolved.to != here : resolved.from == here);
         if (!fromHere || (t.exitTime && NormalizedTime() < *t.exitTime) || !ConditionsMet(i)) {
             continue;
         }
         // Triggers are consumed by the transition they fire.
-        for (const Parameter* p : ConditionParameters(i)) {
+        for (const Parameter* p : resolved.parameters) {
             if (p != nullptr && p->type == ParameterType::Trigger) {
                 const_cast<Parameter*>(p)->value = 0.0f;
             }

@@ -49,7 +49,8 @@ public:
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
     };
 
-    // Machine set-up.
+    // Machine set-up. A state added may be given behaviours and a speed parameter there and
+    // then; its name and slot stay as added.
     void AddParameter(const std::string& name, ParameterType type);
     State& AddState(const std::string& name, const std::string& slot, float speed = 1.0f);
     void AddTransition(Transition transition);
@@ -117,7 +118,7 @@ private:
         std::vector<std::size_t> slotOfChannel;
     };
     const std::vector<std::size_t>& SlotsOf(const AnimationClip& clip, std::string_view slot);
-    const std::vector<const Parameter*>& ConditionParameters(std::size_t transition);
+    void ResolveTransitions();
     std::size_t SlotOf(const std::string& name);
     // What a pose is made of: the clips at their times and the fade between them.
     struct Sampled {
@@ -143,9 +144,14 @@ private:
     std::map<std::string, Parameter, std::less<>> _parameters;
     std::vector<State> _states;
     std::vector<Transition> _transitions;
-    // Each transition's condition parameters, found once (map nodes do not move).
-    std::vector<std::vector<const Parameter*>> _conditionParameters;
-    bool _conditionsResolved = false;
+    // Each transition's states and condition parameters, found once (map nodes do not move).
+    struct ResolvedTransition {
+        const State* from = nullptr;
+        const State* to = nullptr;
+        std::vector<const Parameter*> parameters;
+    };
+    std::vector<ResolvedTransition> _resolvedTransitions;
+    bool _transitionsResolved = false;
     unsigned _machineVersion = 1;  // grows with every state or clip change
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> _clips;
     std::map<std::string, SceneObject*, std::less<>> _targets;

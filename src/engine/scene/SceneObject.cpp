@@ -45,6 +45,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     child->SetWorld(_world);
     child->Invalidate();
     AddTickers(child->_tickers);
+    _childTicks.push_back(child->_tickers != 0 ? 1 : 0);
     _children.push_back(std::move(child));
     MarkChanged();
     return ref;
@@ -62,6 +63,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
+    _parent->_childTicks.erase(_parent->_childTicks.begin() + (it - siblings.begin()));
     siblings.erase(it);
     _parent->AddTickers(-_tickers);
     _parent->MarkChanged();
@@ -229,6 +231,7 @@ void SceneObject::MarkChanged() const {
 void SceneObject::Attach(std::unique_ptr<SceneComponent> component) {
     component->_object = this;
     if (component->Ticks()) {
+        ++_ownTickers;
         AddTickers(1);
     }
     _components.push_back(std::move(component));
@@ -244,7 +247,20 @@ void SceneObject::SetWorld(World* world) {
 
 void SceneObject::AddTickers(int count) {
     for (SceneObject* o = this; o != nullptr && count != 0; o = o->_parent) {
+        const bool before = o->_tickers != 0;
         o->_tickers += count;
+        if (before != (o->_tickers != 0) && o->_parent != nullptr) {
+            o->_parent->SetChildTicks(*o, !before);
+        }
+    }
+}
+
+void SceneObject::SetChildTicks(const SceneObject& child, bool ticks) {
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i].get() == &child) {
+            _childTicks[i] = ticks ? 1 : 0;
+            return;
+        }
     }
 }
 

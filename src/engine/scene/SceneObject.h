@@ -136,20 +136,26 @@ private:
     // Writes the poses animators left for later before a transform is read or moved.
     void Settle() const;
     void AddTickers(int count);
+    void SetChildTicks(const SceneObject& child, bool ticks);
 
     std::string _name;
     bool _active = true;
     int _layer = 0;
+    // Ticking components here and below, and here alone; next to the flag the world's walk
+    // reads with them.
+    int _tickers = 0;
+    int _ownTickers = 0;
     SceneObject* _parent = nullptr;
     World* _world = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    // Per child, whether anything ticks in it: the world's walk reads this, not the children.
+    std::vector<char> _childTicks;
     std::vector<std::unique_ptr<SceneComponent>> _components;
     glm::vec3 _position{0.0f};
     glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _scale{1.0f};
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable bool _dirty = true;
-    int _tickers = 0;  // ticking components here and below
 };
 
 }  // namespace vc::engine

@@ -62,14 +62,16 @@ void World::UpdateObject(SceneObject& object, float deltaTime, bool& changed) {
     if (!object.ActiveSelf() || object._tickers == 0) {
         return;
     }
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    for (std::size_t i = 0; object._ownTickers != 0 && i < object.Components().size(); ++i) {
         SceneComponent& component = *object.Components()[i];
         if (component.Enabled() && component.Update(deltaTime)) {
             changed = true;
         }
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i) {
-        UpdateObject(*object.Children()[i], deltaTime, changed);
+        if (object._childTicks[i] != 0) {
+            UpdateObject(*object.Children()[i], deltaTime, changed);
+        }
     }
 }
 
