@@ -162,8 +162,16 @@ TEST_F(AnimatorFixture, PosesReadLateAreThePosesOfTheLastFrame) {
     world.Update(1.0f / 60.0f);
     EXPECT_NEAR(hand.LocalPosition().x, 2.1f, 0.05f);
 
+    // A clip swapped out still poses the frame it played last.
+    animator.Play("Nod");
+    Run(0.25f);
+    animator.SetClip("nod", Move("Hand", {0, 0, 0}, {8, 0, 0}, 1.0f));
+    Run(0.25f);
+    EXPECT_NEAR(head.LocalPosition().x, 0.5f, 0.05f);
+    EXPECT_NEAR(hand.LocalPosition().x, 4.0f, 0.05f);
+
     // A joint taken out of the rig carries the pose of the frame before.
     world.Update(1.0f / 60.0f);
     std::unique_ptr<SceneObject> loose = hand.Detach();
-    EXPECT_NEAR(loose->LocalPosition().x, 2.2f, 0.05f);
+    EXPECT_NEAR(loose->LocalPosition().x, 4.13f, 0.05f);
 }

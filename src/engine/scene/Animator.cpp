@@ -47,7 +47,6 @@ void Animator::AddParameter(const std::string& name, ParameterType type) {
 }
 
 Animator::State& Animator::AddState(const std::string& name, const std::string& slot, float speed) {
-    ApplyDeferredPose();  // the pose left for later points into the states
     _states.push_back(State{name, slot, speed, {}, {}});
     ++_machineVersion;
     _transitionsResolved = false;
@@ -63,8 +62,17 @@ void Animator::AddTransition(Transition transition) {
 }
 
 void Animator::SetClip(const std::string& slot, std::shared_ptr<const AnimationClip> clip) {
-    ApplyDeferredPose();  // the clip it samples may go
-    _clips[slot] = std::move(clip);
+    ClipHandle& entry = _clips[slot];
+    // A pose held back samples the clip going out when it is written.
+    if (_deferredIn != nullptr && _deferred.to.owner == &entry) {
+        _keptTo = entry;
+        _deferred.to.owner = &_keptTo;
+    }
+    if (_deferredIn != nullptr && _deferred.from.owner == &entry) {
+        _keptFrom = entry;
+        _deferred.from.owner = &_keptFrom;
+    }
+    entry = std::move(clip);
     ++_machineVersion;
     _poseDirty = true;
 }
@@ -74,9 +82,9 @@ std::shared_ptr<const AnimationClip> Animator::GetClip(std::string_view slot) co
     return it == _clips.end() ? nullptr : it->second;
 }
 
-const AnimationClip* Animator::ClipIn(std::string_view slot) const {
+const Animator::ClipHandle* Animator::ClipIn(std::string_view slot) const {
     auto it = _clips.find(slot);
-    return it == _clips.end() ? nullptr : it->second.get();
+    return it == _clips.end() ? nullptr : &it->second;
 }
 
 void Animator::Resolve(const Playing& playing) const {
@@ -84,7 +92,8 @@ void Animator::Resolve(const Playing& playing) const {
         return;
     }
     playing.def = FindState(playing.state);
-    playing.clip = playing.def != nullptr ? ClipIn(playing.def->slot) : nullptr;
+    playing.owner = playing.def != nullptr ? ClipIn(playing.def->slot) : nullptr;
+    playing.clip = playing.owner != nullptr ? playing.owner->get() : nullptr;
     playing.resolved = _machineVersion;
 }
 
@@ -293,19 +302,18 @@ void Animator::Advance(Playing& playing, float deltaTime) const {
     }
 }
 
-const std::vector<std::size_t>& Animator::SlotsOf(const AnimationClip& clip,
-                                                  std::string_view slot) {
+const std::vector<std::size_t>& Animator::SlotsOf(const ClipHandle& clip) {
     for (const ClipSlots& known : _clipSlots) {
-        if (known.clip.get() == &clip) {
+        if (known.clip == clip) {
             return known.slotOfChannel;
         }
     }
     if (_clipSlots.size() >= 32) {
         _clipSlots.clear();  // clips swapped out long ago need not stay alive here
     }
-    ClipSlots added{GetClip(slot), {}};
-    added.slotOfChannel.reserve(clip.channels.size());
-    for (const auto& channel : clip.channels) {
+    ClipSlots added{clip, {}};
+    added.slotOfChannel.reserve(clip->channels.size());
+    for (const auto& channel : clip->channels) {
         added.slotOfChannel.push_back(SlotOf(channel.target));
     }
     _clipSlots.push_back(std::move(added));
@@ -339,7 +347,7 @@ void Animator::GrowSlots(PoseSlots& slots) const {
 
 Animator::Sampled Animator::Snapshot(const Playing& playing) const {
     Resolve(playing);
-    return Sampled{playing.def, playing.clip, playing.time};
+    return Sampled{playing.clip, playing.owner, playing.time};
 }
 
 bool Animator::MovesTheSameJoints(const PoseSource& a, const PoseSource& b) {
@@ -352,7 +360,7 @@ void Animator::Sample(const Sampled& sampled, PoseSlots& out) {
     if (clip == nullptr) {
         return;
     }
-    const std::vector<std::size_t>& slots = SlotsOf(*clip, sampled.state->slot);
+    const std::vector<std::size_t>& slots = SlotsOf(*sampled.owner);
     ClearSlots(out);
     float time = clip->loop ? sampled.time : std::min(sampled.time, clip->length);
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -428,6 +436,8 @@ void Animator::ApplyDeferredPose() {
     _deferredIn->CancelPose(*this);
     _deferredIn = nullptr;
     WritePose(_deferred);
+    _keptTo.reset();
+    _keptFrom.reset();
 }
 
 bool Animator::Update(float deltaTime) {
@@ -462,6 +472,8 @@ bool Animator::Update(float deltaTime) {
         return true;
     }
     _deferred = source;
+    _keptTo.reset();  // the new pose samples what the slots hold
+    _keptFrom.reset();
     if (_deferredIn == nullptr) {
         _deferredIn = world;
         world->DeferPose(*this);

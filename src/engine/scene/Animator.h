@@ -90,17 +90,19 @@ private:
         ParameterType type = ParameterType::Float;
         float value = 0.0f;
     };
+    using ClipHandle = std::shared_ptr<const AnimationClip>;
     struct Playing {
         std::string state;
         float time = 0.0f;
         // The state's definition and clip, looked up again after the machine or a slot changes.
         mutable const State* def = nullptr;
+        mutable const ClipHandle* owner = nullptr;  // the slot's entry
         mutable const AnimationClip* clip = nullptr;
         mutable unsigned resolved = 0;
     };
 
     const State* FindState(std::string_view name) const;
-    const AnimationClip* ClipIn(std::string_view slot) const;
+    const ClipHandle* ClipIn(std::string_view slot) const;
     void Resolve(const Playing& playing) const;
     Parameter* FindParameter(std::string_view name);
     const Parameter* FindParameter(std::string_view name) const;
@@ -117,13 +119,13 @@ private:
         std::shared_ptr<const AnimationClip> clip;  // held so its address stays unique
         std::vector<std::size_t> slotOfChannel;
     };
-    const std::vector<std::size_t>& SlotsOf(const AnimationClip& clip, std::string_view slot);
+    const std::vector<std::size_t>& SlotsOf(const ClipHandle& clip);
     void ResolveTransitions();
     std::size_t SlotOf(const std::string& name);
     // What a pose is made of: the clips at their times and the fade between them.
     struct Sampled {
-        const State* state = nullptr;
         const AnimationClip* clip = nullptr;
+        const ClipHandle* owner = nullptr;  // a slot's entry, or a clip kept after a swap
         float time = 0.0f;
     };
     struct PoseSource {
@@ -171,6 +173,9 @@ private:
     bool _started = false;
     bool _poseDirty = true;
     PoseSource _deferred;
+    // Clips swapped out of their slots while the held-back pose still samples them.
+    ClipHandle _keptTo;
+    ClipHandle _keptFrom;
     World* _deferredIn = nullptr;  // the world holding the pose back, or null when written
 };
 
