@@ -132,3 +132,46 @@ TEST_F(AnimatorFixture, CrossFadeOverDifferentJointsBlendsOnlyTheShared) {
     Run(0.5f);
     EXPECT_FLOAT_EQ(hand.LocalPosition().x, 4.0f);
 }
+
+// Poses are written when someone looks: nothing read between frames, the joints still end up
+// where the frames put them, and what others write after the animator's update stays.
+TEST_F(AnimatorFixture, PosesReadLateAreThePosesOfTheLastFrame) {
+    SceneObject& head = rig.CreateChild("Head");
+    auto nod = Move("Head", {0, 0, 0}, {2, 0, 0}, 1.0f);
+    nod->loop = false;
+    animator.AddState("Nod", "nod");
+    animator.AddState("Wave", "wave");
+    animator.SetClip("nod", nod);
+    animator.SetClip("wave", Move("Hand", {0, 0, 0}, {4, 0, 0}, 1.0f));
+    Run(0.5f);
+    animator.Play("Wave");  // the head is left where the nod had it, though nobody read it
+    Run(0.25f);
+    EXPECT_NEAR(head.LocalPosition().x, 1.0f, 0.05f);
+    EXPECT_NEAR(hand.LocalPosition().x, 1.0f, 0.05f);
+
+    // Reading a pose is no change to the picture.
+    Run(0.25f);
+    auto version = world.Version();
+    EXPECT_NEAR(hand.WorldPosition().x, 2.0f, 0.05f);
+    EXPECT_EQ(world.Version(), version);
+
+    // A joint set after the update keeps the value set until the next frame poses it.
+    world.Update(1.0f / 60.0f);
+    hand.SetLocalPosition({9, 0, 0});
+    EXPECT_FLOAT_EQ(hand.LocalPosition().x, 9.0f);
+    world.Update(1.0f / 60.0f);
+    EXPECT_NEAR(hand.LocalPosition().x, 2.1f, 0.05f);
+
+    // A clip swapped out still poses the frame it played last.
+    animator.Play("Nod");
+    Run(0.25f);
+    animator.SetClip("nod", Move("Hand", {0, 0, 0}, {8, 0, 0}, 1.0f));
+    Run(0.25f);
+    EXPECT_NEAR(head.LocalPosition().x, 0.5f, 0.05f);
+    EXPECT_NEAR(hand.LocalPosition().x, 4.0f, 0.05f);
+
+    // A joint taken out of the rig carries the pose of the frame before.
+    world.Update(1.0f / 60.0f);
+    std::unique_ptr<SceneObject> loose = hand.Detach();
+    EXPECT_NEAR(loose->LocalPosition().x, 4.13f, 0.05f);
+}

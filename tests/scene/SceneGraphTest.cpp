@@ -142,3 +142,36 @@ TEST(SceneGraph, ParticlesBurstFallAndDie) {
     world.Update(1.0f / 60.0f);
     EXPECT_EQ(world.Version(), version);
 }
+
+// The world skips branches with nothing to tick; a branch moved around keeps ticking wherever
+// it hangs in the world, and stops once taken out of it or switched off.
+TEST(SceneGraph, MovedBranchesKeepTickingWhileInTheWorld) {
+    World world;
+    SceneObject& shelf = world.Root().CreateChild("Shelf");
+    SceneObject& table = world.Root().CreateChild("Table");
+    SceneObject& lamp = shelf.CreateChild("Lamp");
+    auto& emitter = lamp.CreateChild("Glow").AddComponent<ParticleEmitter>();
+    emitter.Play();
+    ASSERT_FALSE(emitter.Particles().empty());
+    auto age = [&emitter] { return emitter.Particles()[0].age; };
+    world.Update(0.1f);
+    EXPECT_NEAR(age(), 0.1f, 1e-5f);
+
+    table.AddChild(lamp.Detach());
+    world.Update(0.1f);
+    EXPECT_NEAR(age(), 0.2f, 1e-5f);  // ticks under its new parent
+    shelf.CreateChild("Book");
+    world.Update(0.1f);
+    EXPECT_NEAR(age(), 0.3f, 1e-5f);  // the old parent's changes do not matter
+
+    table.SetActive(false);
+    world.Update(0.1f);
+    EXPECT_NEAR(age(), 0.3f, 1e-5f);
+    table.SetActive(true);
+    std::unique_ptr<SceneObject> away = table.Find("Lamp")->Detach();
+    world.Update(0.1f);
+    EXPECT_NEAR(age(), 0.3f, 1e-5f);  // out of the world
+    shelf.AddChild(std::move(away));
+    world.Update(0.1f);
+    EXPECT_NEAR(age(), 0.4f, 1e-5f);
+}

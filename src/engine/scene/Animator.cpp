@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace vc::engine {
 namespace {
@@ -34,12 +35,21 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
 
 }  // namespace
 
+Animator::~Animator() {
+    if (_deferredIn != nullptr) {
+        _deferredIn->CancelPose(*this);
+    }
+}
+
 void Animator::AddParameter(const std::string& name, ParameterType type) {
     _parameters[name] = Parameter{type, 0.0f};
+    _transitionsResolved = false;
 }
 
 Animator::State& Animator::AddState(const std::string& name, const std::string& slot, float speed) {
     _states.push_back(State{name, slot, speed, {}, {}});
+    ++_machineVersion;
+    _transitionsResolved = false;
     if (_defaultState.empty()) {
         _defaultState = name;
     }
@@ -48,16 +58,43 @@ Animator::State& Animator::AddState(const std::string& name, const std::string& 
 
 void Animator::AddTransition(Transition transition) {
     _transitions.push_back(std::move(transition));
+    _transitionsResolved = false;
 }
 
 void Animator::SetClip(const std::string& slot, std::shared_ptr<const AnimationClip> clip) {
-    _clips[slot] = std::move(clip);
+    ClipHandle& entry = _clips[slot];
+    // A pose held back samples the clip going out when it is written.
+    if (_deferredIn != nullptr && _deferred.to.owner == &entry) {
+        _keptTo = entry;
+        _deferred.to.owner = &_keptTo;
+    }
+    if (_deferredIn != nullptr && _deferred.from.owner == &entry) {
+        _keptFrom = entry;
+        _deferred.from.owner = &_keptFrom;
+    }
+    entry = std::move(clip);
+    ++_machineVersion;
     _poseDirty = true;
 }
 
 std::shared_ptr<const AnimationClip> Animator::GetClip(std::string_view slot) const {
     auto it = _clips.find(slot);
     return it == _clips.end() ? nullptr : it->second;
+}
+
+const Animator::ClipHandle* Animator::ClipIn(std::string_view slot) const {
+    auto it = _clips.find(slot);
+    return it == _clips.end() ? nullptr : &it->second;
+}
+
+void Animator::Resolve(const Playing& playing) const {
+    if (playing.resolved == _machineVersion) {
+        return;
+    }
+    playing.def = FindState(playing.state);
+    playing.owner = playing.def != nullptr ? ClipIn(playing.def->slot) : nullptr;
+    playing.clip = playing.owner != nullptr ? playing.owner->get() : nullptr;
+    playing.resolved = _machineVersion;
 }
 
 Animator::Parameter* Animator::FindParameter(std::string_view name) {
@@ -157,17 +194,38 @@ void Animator::Enter(std::string_view name, float duration) {
 }
 
 float Animator::NormalizedTime() const {
-    const State* state = FindState(_current.state);
-    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
-    if (!clip || clip->length <= 0.0f) {
+    Resolve(_current);
+    const AnimationClip* clip = _current.clip;
+    if (clip == nullptr || clip->length <= 0.0f) {
         return 1.0f;
     }
     return _current.time / clip->length;
 }
 
-bool Animator::ConditionsMet(const Transition& transition) {
-    for (const auto& c : transition.conditions) {
-        const Parameter* p = FindParameter(c.parameter);
+void Animator::ResolveTransitions() {
+    if (_transitionsResolved) {
+        return;
+    }
+    _resolvedTransitions.resize(_transitions.size());
+    for (std::size_t t = 0; t < _transitions.size(); ++t) {
+        ResolvedTransition& resolved = _resolvedTransitions[t];
+        resolved.from = FindState(_transitions[t].from);
+        resolved.to = FindState(_transitions[t].to);
+        resolved.parameters.clear();
+        for (const auto& c : _transitions[t].conditions) {
+            // A missing parameter is reported once here and reads as 0.
+            resolved.parameters.push_back(FindParameter(c.parameter));
+        }
+    }
+    _transitionsResolved = true;
+}
+
+bool Animator::ConditionsMet(std::size_t transition) {
+    const std::vector<Condition>& conditions = _transitions[transition].conditions;
+    const std::vector<const Parameter*>& parameters = _resolvedTransitions[transition].parameters;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const Condition& c = conditions[i];
+        const Parameter* p = parameters[i];
         float v = p != nullptr ? p->value : 0.0f;
         bool met = false;
         switch (c.mode) {
@@ -198,16 +256,23 @@ bool Animator::ConditionsMet(const Transition& transition) {
 }
 
 void Animator::CheckTransitions() {
-    for (const auto& t : _transitions) {
-        bool fromHere = t.from.empty() ? t.to != _current.state : t.from == _current.state;
-        if (!fromHere || (t.exitTime && NormalizedTime() < *t.exitTime) || !ConditionsMet(t)) {
+    ResolveTransitions();
+    Resolve(_current);
+    const State* here = _current.def;
+    for (std::size_t i = 0; i < _transitions.size(); ++i) {
+        const Transition& t = _transitions[i];
+        const ResolvedTransition& resolved = _resolvedTransitions[i];
+        // States by address once the current one is known: names are then never compared.
+        bool fromHere = here == nullptr
+                            ? (t.from.empty() ? t.to != _current.state : t.from == _current.state)
+                            : (t.from.empty() ? resolved.to != here : resolved.from == here);
+        if (!fromHere || (t.exitTime && NormalizedTime() < *t.exitTime) || !ConditionsMet(i)) {
             continue;
         }
         // Triggers are consumed by the transition they fire.
-        for (const auto& c : t.conditions) {
-            auto it = _parameters.find(c.parameter);
-            if (it != _parameters.end() && it->second.type == ParameterType::Trigger) {
-                it->second.value = 0.0f;
+        for (const Parameter* p : resolved.parameters) {
+            if (p != nullptr && p->type == ParameterType::Trigger) {
+                const_cast<Parameter*>(p)->value = 0.0f;
             }
         }
         Enter(t.to, t.duration);
@@ -216,7 +281,8 @@ void Animator::CheckTransitions() {
 }
 
 void Animator::Advance(Playing& playing, float deltaTime) const {
-    const State* state = FindState(playing.state);
+    Resolve(playing);
+    const State* state = playing.def;
     if (state == nullptr) {
         return;
     }
@@ -227,8 +293,8 @@ void Animator::Advance(Playing& playing, float deltaTime) const {
         }
     }
     playing.time += deltaTime * speed;
-    auto clip = GetClip(state->slot);
-    if (clip && clip->length > 0.0f && clip->loop) {
+    const AnimationClip* clip = playing.clip;
+    if (clip != nullptr && clip->length > 0.0f && clip->loop) {
         playing.time = std::fmod(playing.time, clip->length);
         if (playing.time < 0.0f) {
             playing.time += clip->length;
@@ -236,8 +302,7 @@ void Animator::Advance(Playing& playing, float deltaTime) const {
     }
 }
 
-const std::vector<std::size_t>& Animator::SlotsOf(
-    const std::shared_ptr<const AnimationClip>& clip) {
+const std::vector<std::size_t>& Animator::SlotsOf(const ClipHandle& clip) {
     for (const ClipSlots& known : _clipSlots) {
         if (known.clip == clip) {
             return known.slotOfChannel;
@@ -280,15 +345,24 @@ void Animator::GrowSlots(PoseSlots& slots) const {
     slots.present.resize(_slotNames.size(), 0);
 }
 
-void Animator::SamplePlaying(const Playing& playing, PoseSlots& out) {
-    const State* state = FindState(playing.state);
-    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
-    if (!clip) {
+Animator::Sampled Animator::Snapshot(const Playing& playing) const {
+    Resolve(playing);
+    return Sampled{playing.clip, playing.owner, playing.time};
+}
+
+bool Animator::MovesTheSameJoints(const PoseSource& a, const PoseSource& b) {
+    return a.blending == b.blending && a.to.clip == b.to.clip &&
+           (!a.blending || a.from.clip == b.from.clip);
+}
+
+void Animator::Sample(const Sampled& sampled, PoseSlots& out) {
+    const AnimationClip* clip = sampled.clip;
+    if (clip == nullptr) {
         return;
     }
-    const std::vector<std::size_t>& slots = SlotsOf(clip);
+    const std::vector<std::size_t>& slots = SlotsOf(*sampled.owner);
     ClearSlots(out);
-    float time = clip->loop ? playing.time : std::min(playing.time, clip->length);
+    float time = clip->loop ? sampled.time : std::min(sampled.time, clip->length);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         std::size_t slot = slots[i];
         if (out.present[slot] == 0) {
@@ -332,25 +406,12 @@ void Animator::Apply(const PoseSlots& poses) {
     }
 }
 
-bool Animator::Update(float deltaTime) {
-    if (!_started && !_defaultState.empty()) {
-        Enter(_defaultState, 0.0f);
-    }
-    CheckTransitions();
-    const State* state = FindState(_current.state);
-    auto clip = state != nullptr ? GetClip(state->slot) : nullptr;
-    bool still = !IsInTransition() && (!clip || clip->length <= 0.0f);
-    if (still && !_poseDirty) {
-        return false;  // a held pose: nothing moves
-    }
-    Advance(_current, deltaTime);
+void Animator::WritePose(const PoseSource& source) {
     ClearSlots(_to);
-    if (IsInTransition()) {
-        Advance(_previous, deltaTime);
-        _blend = std::min(1.0f, _blend + deltaTime / _blendDuration);
+    if (source.blending) {
         ClearSlots(_from);
-        SamplePlaying(_previous, _from);
-        SamplePlaying(_current, _to);
+        Sample(source.from, _from);
+        Sample(source.to, _to);
         GrowSlots(_from);  // either clip may have added slots
         GrowSlots(_to);
         for (std::size_t slot = 0; slot < _from.present.size(); ++slot) {
@@ -358,15 +419,65 @@ bool Animator::Update(float deltaTime) {
                 continue;
             }
             _to.poses[slot] = _to.present[slot] != 0
-                                  ? Blend(_from.poses[slot], _to.poses[slot], _blend)
+                                  ? Blend(_from.poses[slot], _to.poses[slot], source.blend)
                                   : _from.poses[slot];
             _to.present[slot] = 1;
         }
     } else {
-        SamplePlaying(_current, _to);
+        Sample(source.to, _to);
     }
     Apply(_to);
+}
+
+void Animator::ApplyDeferredPose() {
+    if (_deferredIn == nullptr) {
+        return;
+    }
+    _deferredIn->CancelPose(*this);
+    _deferredIn = nullptr;
+    WritePose(_deferred);
+    _keptTo.reset();
+    _keptFrom.reset();
+}
+
+bool Animator::Update(float deltaTime) {
+    if (!_started && !_defaultState.empty()) {
+        Enter(_defaultState, 0.0f);
+    }
+    CheckTransitions();
+    Resolve(_current);
+    const AnimationClip* clip = _current.clip;
+    bool still = !IsInTransition() && (clip == nullptr || clip->length <= 0.0f);
+    if (still && !_poseDirty) {
+        return false;  // a held pose: nothing moves
+    }
+    Advance(_current, deltaTime);
+    PoseSource source;
+    source.blending = IsInTransition();
+    if (source.blending) {
+        Advance(_previous, deltaTime);
+        _blend = std::min(1.0f, _blend + deltaTime / _blendDuration);
+        source.from = Snapshot(_previous);
+    }
+    source.to = Snapshot(_current);
+    source.blend = _blend;
     _poseDirty = IsInTransition();
+    // A pose held back is dropped only when this one moves every joint it moved.
+    if (_deferredIn != nullptr && !MovesTheSameJoints(_deferred, source)) {
+        ApplyDeferredPose();
+    }
+    World* world = Object().GetWorld();
+    if (world == nullptr) {
+        WritePose(source);
+        return true;
+    }
+    _deferred = source;
+    _keptTo.reset();  // the new pose samples what the slots hold
+    _keptFrom.reset();
+    if (_deferredIn == nullptr) {
+        _deferredIn = world;
+        world->DeferPose(*this);
+    }
     return true;
 }
 

@@ -14,12 +14,18 @@
 namespace vc::engine {
 
 class SceneObject;
+class World;
 
 // A state machine of clips over the object's hierarchy: integer, bool, float and trigger
 // parameters; states that play a clip slot at a speed; transitions with conditions and a
 // cross-fade; named slots whose clips a controller replaces at run time (the override layer).
 class Animator final : public SceneComponent {
 public:
+    Animator() = default;
+    ~Animator() override;
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
+
     enum class ParameterType { Int, Float, Bool, Trigger };
     enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
@@ -43,7 +49,8 @@ public:
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
     };
 
-    // Machine set-up.
+    // Machine set-up. A state added may be given behaviours and a speed parameter there and
+    // then; its name and slot stay as added.
     void AddParameter(const std::string& name, ParameterType type);
     State& AddState(const std::string& name, const std::string& slot, float speed = 1.0f);
     void AddTransition(Transition transition);
@@ -74,21 +81,32 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
 
     bool Update(float deltaTime) override;
+    bool Ticks() const override { return true; }
+    // Writes the pose of the last update to the joints (the world asks before they are read).
+    void ApplyDeferredPose();
 
 private:
     struct Parameter {
         ParameterType type = ParameterType::Float;
         float value = 0.0f;
     };
+    using ClipHandle = std::shared_ptr<const AnimationClip>;
     struct Playing {
         std::string state;
         float time = 0.0f;
+        // The state's definition and clip, looked up again after the machine or a slot changes.
+        mutable const State* def = nullptr;
+        mutable const ClipHandle* owner = nullptr;  // the slot's entry
+        mutable const AnimationClip* clip = nullptr;
+        mutable unsigned resolved = 0;
     };
 
     const State* FindState(std::string_view name) const;
+    const ClipHandle* ClipIn(std::string_view slot) const;
+    void Resolve(const Playing& playing) const;
     Parameter* FindParameter(std::string_view name);
     const Parameter* FindParameter(std::string_view name) const;
-    bool ConditionsMet(const Transition& transition);
+    bool ConditionsMet(std::size_t transition);
     void CheckTransitions();
     void Enter(std::string_view state, float duration);
     void Advance(Playing& playing, float deltaTime) const;
@@ -101,9 +119,25 @@ private:
         std::shared_ptr<const AnimationClip> clip;  // held so its address stays unique
         std::vector<std::size_t> slotOfChannel;
     };
-    const std::vector<std::size_t>& SlotsOf(const std::shared_ptr<const AnimationClip>& clip);
+    const std::vector<std::size_t>& SlotsOf(const ClipHandle& clip);
+    void ResolveTransitions();
     std::size_t SlotOf(const std::string& name);
-    void SamplePlaying(const Playing& playing, PoseSlots& out);
+    // What a pose is made of: the clips at their times and the fade between them.
+    struct Sampled {
+        const AnimationClip* clip = nullptr;
+        const ClipHandle* owner = nullptr;  // a slot's entry, or a clip kept after a swap
+        float time = 0.0f;
+    };
+    struct PoseSource {
+        Sampled to;
+        Sampled from;
+        float blend = 1.0f;
+        bool blending = false;
+    };
+    Sampled Snapshot(const Playing& playing) const;
+    static bool MovesTheSameJoints(const PoseSource& a, const PoseSource& b);
+    void Sample(const Sampled& sampled, PoseSlots& out);
+    void WritePose(const PoseSource& source);
     void ClearSlots(PoseSlots& slots) const;
     void GrowSlots(PoseSlots& slots) const;
     void Apply(const PoseSlots& poses);
@@ -112,6 +146,15 @@ private:
     std::map<std::string, Parameter, std::less<>> _parameters;
     std::vector<State> _states;
     std::vector<Transition> _transitions;
+    // Each transition's states and condition parameters, found once (map nodes do not move).
+    struct ResolvedTransition {
+        const State* from = nullptr;
+        const State* to = nullptr;
+        std::vector<const Parameter*> parameters;
+    };
+    std::vector<ResolvedTransition> _resolvedTransitions;
+    bool _transitionsResolved = false;
+    unsigned _machineVersion = 1;  // grows with every state or clip change
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> _clips;
     std::map<std::string, SceneObject*, std::less<>> _targets;
     std::vector<ClipSlots> _clipSlots;
@@ -129,6 +172,11 @@ private:
     float _speed = 1.0f;
     bool _started = false;
     bool _poseDirty = true;
+    PoseSource _deferred;
+    // Clips swapped out of their slots while the held-back pose still samples them.
+    ClipHandle _keptTo;
+    ClipHandle _keptFrom;
+    World* _deferredIn = nullptr;  // the world holding the pose back, or null when written
 };
 
 }  // namespace vc::engine

@@ -62,6 +62,7 @@ public:
     Color ColorOf(const Particle& particle) const;
 
     bool Update(float deltaTime) override;
+    bool Ticks() const override { return true; }
 
 private:
     void Emit(int count);

@@ -20,6 +20,8 @@ public:
     // Once per frame while the object is active in the hierarchy. True when it changed what
     // is drawn (so an idle scene need not be redrawn).
     virtual bool Update(float /*deltaTime*/) { return false; }
+    // True for the kinds that override Update; the world skips subtrees without any.
+    virtual bool Ticks() const { return false; }
 
 private:
     friend class SceneObject;

@@ -39,10 +39,13 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 }
 
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    Settle();  // a held-back pose finds its joints among the children it had
     SceneObject& ref = *child;
     child->_parent = this;
     child->SetWorld(_world);
     child->Invalidate();
+    AddTickers(child->_tickers);
+    _childTicks.push_back(child->_tickers != 0 ? 1 : 0);
     _children.push_back(std::move(child));
     MarkChanged();
     return ref;
@@ -52,11 +55,17 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     if (_parent == nullptr) {
         return nullptr;
     }
+    // Poses left for joints in or above this branch are written while it is in the world.
+    if (_world != nullptr) {
+        _world->SettlePoses(nullptr);
+    }
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
+    _parent->_childTicks.erase(_parent->_childTicks.begin() + (it - siblings.begin()));
     siblings.erase(it);
+    _parent->AddTickers(-_tickers);
     _parent->MarkChanged();
     _parent = nullptr;
     SetWorld(nullptr);
@@ -123,22 +132,26 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLocalPosition(const glm::vec3& position) {
+    Settle();
     _position = position;
     Invalidate();
 }
 
 void SceneObject::SetLocalRotation(const glm::quat& rotation) {
+    Settle();
     _rotation = rotation;
     Invalidate();
 }
 
 void SceneObject::SetLocalScale(const glm::vec3& scale) {
+    Settle();
     _scale = scale;
     Invalidate();
 }
 
 void SceneObject::SetLocalTransform(const glm::vec3& position, const glm::quat& rotation,
                                     const glm::vec3& scale) {
+    Settle();
     _position = position;
     _rotation = rotation;
     _scale = scale;
@@ -154,11 +167,13 @@ glm::vec3 SceneObject::LocalEulerAngles() const {
     float y = 0.0f;
     float x = 0.0f;
     float z = 0.0f;
+    Settle();
     glm::extractEulerAngleYXZ(glm::mat4_cast(_rotation), y, x, z);
     return glm::degrees(glm::vec3(x, y, z));
 }
 
 const glm::mat4& SceneObject::WorldMatrix() const {
+    Settle();
     if (_dirty) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), _position) * glm::mat4_cast(_rotation) *
                           glm::scale(glm::mat4(1.0f), _scale);
@@ -173,6 +188,7 @@ glm::vec3 SceneObject::WorldPosition() const {
 }
 
 glm::quat SceneObject::WorldRotation() const {
+    Settle();
     glm::quat rotation = _rotation;
     for (const SceneObject* o = _parent; o != nullptr; o = o->_parent) {
         rotation = o->_rotation * rotation;
@@ -200,6 +216,12 @@ glm::vec3 SceneObject::Forward() const {
     return glm::normalize(glm::vec3(WorldMatrix() * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f)));
 }
 
+void SceneObject::Settle() const {
+    if (_world != nullptr && _world->HasDeferredPoses()) {
+        _world->SettlePoses(this);
+    }
+}
+
 void SceneObject::MarkChanged() const {
     if (_world != nullptr) {
         _world->MarkChanged();
@@ -208,6 +230,10 @@ void SceneObject::MarkChanged() const {
 
 void SceneObject::Attach(std::unique_ptr<SceneComponent> component) {
     component->_object = this;
+    if (component->Ticks()) {
+        ++_ownTickers;
+        AddTickers(1);
+    }
     _components.push_back(std::move(component));
     MarkChanged();
 }
@@ -216,6 +242,25 @@ void SceneObject::SetWorld(World* world) {
     _world = world;
     for (auto& child : _children) {
         child->SetWorld(world);
+    }
+}
+
+void SceneObject::AddTickers(int count) {
+    for (SceneObject* o = this; o != nullptr && count != 0; o = o->_parent) {
+        const bool before = o->_tickers != 0;
+        o->_tickers += count;
+        if (before != (o->_tickers != 0) && o->_parent != nullptr) {
+            o->_parent->SetChildTicks(*o, !before);
+        }
+    }
+}
+
+void SceneObject::SetChildTicks(const SceneObject& child, bool ticks) {
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i].get() == &child) {
+            _childTicks[i] = ticks ? 1 : 0;
+            return;
+        }
     }
 }
 

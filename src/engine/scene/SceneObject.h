@@ -54,9 +54,18 @@ public:
     // Names from the topmost object under the world root down to this one.
     std::string Path() const;
 
-    const glm::vec3& LocalPosition() const { return _position; }
-    const glm::quat& LocalRotation() const { return _rotation; }
-    const glm::vec3& LocalScale() const { return _scale; }
+    const glm::vec3& LocalPosition() const {
+        Settle();
+        return _position;
+    }
+    const glm::quat& LocalRotation() const {
+        Settle();
+        return _rotation;
+    }
+    const glm::vec3& LocalScale() const {
+        Settle();
+        return _scale;
+    }
     void SetLocalPosition(const glm::vec3& position);
     void SetLocalRotation(const glm::quat& rotation);
     void SetLocalScale(const glm::vec3& scale);
@@ -124,13 +133,23 @@ private:
     void Attach(std::unique_ptr<SceneComponent> component);
     void SetWorld(World* world);
     void Invalidate();
+    // Writes the poses animators left for later before a transform is read or moved.
+    void Settle() const;
+    void AddTickers(int count);
+    void SetChildTicks(const SceneObject& child, bool ticks);
 
     std::string _name;
     bool _active = true;
     int _layer = 0;
+    // Ticking components here and below, and here alone; next to the flag the world's walk
+    // reads with them.
+    int _tickers = 0;
+    int _ownTickers = 0;
     SceneObject* _parent = nullptr;
     World* _world = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    // Per child, whether anything ticks in it: the world's walk reads this, not the children.
+    std::vector<char> _childTicks;
     std::vector<std::unique_ptr<SceneComponent>> _components;
     glm::vec3 _position{0.0f};
     glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};

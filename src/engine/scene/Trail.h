@@ -27,6 +27,7 @@ public:
     void Clear();
 
     bool Update(float deltaTime) override;
+    bool Ticks() const override { return true; }
 
 private:
     float _time = 0.4f;

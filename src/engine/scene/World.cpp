@@ -1,5 +1,8 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
+#include "engine/scene/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 
@@ -27,18 +30,48 @@ void World::Update(float deltaTime) {
     }
 }
 
+void World::DeferPose(Animator& animator) {
+    _deferredPoses.push_back(&animator);
+}
+
+void World::CancelPose(const Animator& animator) {
+    std::erase(_deferredPoses, &animator);
+}
+
+void World::SettlePoses(const SceneObject* object) {
+    // The update that left a pose already counted as a change: writing it is not another.
+    ++_settling;
+    for (std::size_t i = 0; i < _deferredPoses.size();) {
+        Animator* animator = _deferredPoses[i];
+        bool above = object == nullptr;
+        for (const SceneObject* o = object; o != nullptr && !above; o = o->Parent()) {
+            above = o == &animator->Object();
+        }
+        if (!above) {
+            ++i;
+            continue;
+        }
+        // Leaves the list, and may write others' poses first: start over.
+        animator->ApplyDeferredPose();
+        i = 0;
+    }
+    --_settling;
+}
+
 void World::UpdateObject(SceneObject& object, float deltaTime, bool& changed) {
-    if (!object.ActiveSelf()) {
+    if (!object.ActiveSelf() || object._tickers == 0) {
         return;
     }
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    for (std::size_t i = 0; object._ownTickers != 0 && i < object.Components().size(); ++i) {
         SceneComponent& component = *object.Components()[i];
         if (component.Enabled() && component.Update(deltaTime)) {
             changed = true;
         }
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i) {
-        UpdateObject(*object.Children()[i], deltaTime, changed);
+        if (object._childTicks[i] != 0) {
+            UpdateObject(*object.Children()[i], deltaTime, changed);
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Physics.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vc::engine {
 
+class Animator;
 class Camera;
 class Light;
 
@@ -31,13 +33,29 @@ public:
     void Update(float deltaTime);
 
     std::uint64_t Version() const { return _version; }
-    void MarkChanged() { ++_version; }
+    void MarkChanged() {
+        if (_settling == 0) {
+            ++_version;
+        }
+    }
+
+    // Animators leave the pose of their last update here; it is written to the joints the
+    // moment anyone reads or moves a transform below them, so frames nobody looks at sample
+    // no clips.
+    void DeferPose(Animator& animator);
+    void CancelPose(const Animator& animator);
+    bool HasDeferredPoses() const { return !_deferredPoses.empty(); }
+    // Writes the poses of the animators on `object` and above it; all of them for null.
+    void SettlePoses(const SceneObject* object);
 
     const Physics& GetPhysics() const { return _physics; }
 
 private:
     void UpdateObject(SceneObject& object, float deltaTime, bool& changed);
 
+    // Before the root: animators leave the list as the root deletes them.
+    std::vector<Animator*> _deferredPoses;
+    int _settling = 0;
     SceneObject _root;
     Camera* _camera = nullptr;
     Light* _light = nullptr;
