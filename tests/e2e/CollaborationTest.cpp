@@ -157,6 +157,10 @@ TEST(Collaboration, APenaltyVideoInTheFootballRoomSurvivesARestartPaysTheOfferAn
     EXPECT_EQ(game.Get<DataManager>().CurrentRoom(), RoomEnum::FootballRoom);
     EXPECT_TRUE(game.Get<FootballRoomController>().IsPlaying());
     EXPECT_EQ(game.Get<GoalkeeperBehaviour>().ShownBlogger(), guest);
+    EXPECT_TRUE(game.Get<PenaltyStage>().IsStaged());
+    ASSERT_NE(game.Get<BlogerAnimationController>().CurrentBlogger(), nullptr);
+    EXPECT_EQ(game.Get<BlogerAnimationController>().CurrentBlogger()->Name(),
+              "Guest_" + EnumName(guest));
 
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.VideoEndOpen(); }, 600));
     EXPECT_DOUBLE_EQ(game.Get<VideoEndPanel>().ViewsCount(), soft);
