@@ -108,8 +108,9 @@ bool PenaltyStage::FindRoom() {
     if (&parent == _roomParent && _room != nullptr) {
         return true;
     }
-    _roomParent = &parent;
     engine::SceneObject* spot = parent.FindDeep("Penalty_Spot");
+    // Until the room's model is in, the default places serve and the markers are looked for again.
+    _roomParent = spot != nullptr ? &parent : nullptr;
     engine::SceneObject* goal = parent.FindDeep("Penalty_Goal");
     // The markers' own parent is the room model's frame; the scene is laid out in it.
     engine::SceneObject* frame =
