@@ -1,13 +1,13 @@
 #include "game/Controllers/CharactersController.h"
 
 #include <glm/common.hpp>
-#include <glm/exponential.hpp>
 #include <vector>
 
 #include "engine/assets/Model.h"
 #include "engine/assets/ModelLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Animator.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
@@ -27,12 +27,6 @@ constexpr std::uint32_t kFemaleHair = 51;
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Picker colours are display colours; materials are linear.
-glm::vec4 ToLinear(const engine::Color& c) {
-    glm::vec3 rgb = glm::pow(glm::vec3(c.r, c.g, c.b), glm::vec3(2.2f));
-    return {rgb, 1.0f};
 }
 
 }  // namespace
@@ -220,7 +214,7 @@ void CharactersController::ApplySkin() {
     std::vector<engine::Material> materials = _faceMeshRenderer->Materials();
     for (engine::Material& m : materials) {
         if (m.name == kSkinMaterial) {
-            m.baseColor = ToLinear(_skinColor);
+            m.baseColor = glm::vec4(engine::LinearColor(_skinColor), 1.0f);
         }
     }
     _faceMeshRenderer->SetMaterials(std::move(materials));

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/scene/Animator.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/PrimitiveMesh.h"
 #include "engine/scene/SceneObject.h"
@@ -30,10 +31,10 @@ constexpr float kNetSeconds = 0.3f;
 constexpr float kBackArc = 0.45f;
 constexpr float kSpinPerMetre = 9.0f;
 
-engine::Material Linear(const char* name, float r, float g, float b) {
+engine::Material Painted(const char* name, std::string_view hex) {
     engine::Material m;
     m.name = name;
-    m.baseColor = {std::pow(r, 2.2f), std::pow(g, 2.2f), std::pow(b, 2.2f), 1.0f};
+    m.baseColor = glm::vec4(engine::LinearColor(engine::Color::FromHex(hex)), 1.0f);
     return m;
 }
 
@@ -67,8 +68,8 @@ void PenaltyStage::Awake() {
         _ball = &Engine().world->Root().CreateChild("PenaltyBall");
         _ball->AddComponent<engine::MeshRenderer>(
             engine::PrimitiveMesh::PatchedSphere(kBallRadius),
-            std::vector<engine::Material>{Linear("Ball", 0.97f, 0.97f, 0.98f),
-                                          Linear("BallPatch", 0.21f, 0.15f, 0.29f)});
+            std::vector<engine::Material>{Painted("Ball", "#F7F7FA"),
+                                          Painted("BallPatch", "#35264A")});
         _ball->SetActive(false);
     }
     _subs.Add(_football->KickAction, [this] { OnKick(); });

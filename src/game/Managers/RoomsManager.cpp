@@ -133,8 +133,7 @@ void RoomsManager::BuildRig() {
         engine::Material material;
         material.name = "Plaque";
         engine::Color c = engine::Color::FromHex(_plaqueColors[i]);
-        material.baseColor =
-            glm::pow(glm::vec4(c.r, c.g, c.b, 1.0f), glm::vec4(2.2f, 2.2f, 2.2f, 1.0f));
+        material.baseColor = glm::vec4(engine::LinearColor(c), 1.0f);
         material.emissive = glm::vec3(material.baseColor) * 0.15f;
         plaque.AddComponent<engine::MeshRenderer>(board, std::vector<engine::Material>{material});
         plaque.SetActive(false);

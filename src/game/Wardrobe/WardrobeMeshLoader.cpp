@@ -1,21 +1,13 @@
 #include "game/Wardrobe/WardrobeMeshLoader.h"
 
 #include <algorithm>
-#include <glm/exponential.hpp>
 
 #include "engine/assets/Model.h"
 #include "engine/assets/ModelLibrary.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Material.h"
 
 namespace vc {
-namespace {
-
-glm::vec3 Linear(const engine::Color& c) {
-    return glm::pow(glm::vec3(c.r, c.g, c.b), glm::vec3(2.2f));
-}
-
-}  // namespace
-
 std::string_view WardrobeMeshLoader::FileOf(std::string_view address) {
     return address.substr(0, address.find('#'));
 }
@@ -26,7 +18,7 @@ std::string_view WardrobeMeshLoader::NodeOf(std::string_view address) {
 }
 
 void WardrobeMeshLoader::Tint(std::vector<engine::Material>& materials, const engine::Color& tint) {
-    glm::vec3 target = Linear(tint);
+    glm::vec3 target = engine::LinearColor(tint);
     for (engine::Material& m : materials) {
         auto mark = m.name.rfind("_#");
         if (mark == std::string::npos) {
@@ -37,7 +29,7 @@ void WardrobeMeshLoader::Tint(std::vector<engine::Material>& materials, const en
             continue;
         }
         // The part keeps its shade relative to the authored colour (a darker cuff stays darker).
-        glm::vec3 base = Linear(*authored);
+        glm::vec3 base = engine::LinearColor(*authored);
         for (int i = 0; i < 3; ++i) {
             float ratio = base[i] > 1e-4f ? m.baseColor[i] / base[i] : 1.0f;
             m.baseColor[i] = std::clamp(target[i] * ratio, 0.0f, 1.0f);

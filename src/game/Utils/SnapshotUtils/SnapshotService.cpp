@@ -87,11 +87,12 @@ std::string SnapshotService::PictureSprite(SnapshotEnum snapshot) const {
     if (!IsShapshotFileExist(snapshot)) {
         return {};
     }
+    const std::string file = FilePath(snapshot);
     std::error_code error;
     // A relative picture path would be read under content/: a relative data folder needs it whole.
-    std::filesystem::path path = std::filesystem::absolute(FilePath(snapshot), error);
+    std::filesystem::path path = std::filesystem::absolute(file, error);
     if (error) {
-        path = FilePath(snapshot);
+        path = file;
     }
     auto written = std::filesystem::last_write_time(path, error);
     return "file:" + path.string() + "#" + std::to_string(written.time_since_epoch().count());
