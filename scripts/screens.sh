@@ -40,11 +40,20 @@ advance 3
 tap RateUs/Card/Close
 tap Comments/Card/Close
 tap Comments/Card/Close"
-# Past the tutorial's first achievement, when the guest's button shows.
-GUEST="$FIRST
+# Through the rest of the first-run tutorial (the first item, the free glasses, the first
+# achievement), then until the guest's button shows.
+TUTORIAL="$FIRST
+tap EquipmentInfo/Card/Closed/UnlockSoft
+advance 2
+tap BottomMenu/Bar/Wardrobe
+tap Wardrobe/Sheet/ShopPage/Buy
+advance 3
 tap MainScreen/LeftButtons/Achievements
-tap Achievements/Sheet/Scroll/Content/RecordRoomTopicTotal/ReadyState/Collect
-advance 36"
+advance 1
+tap Achievements/Sheet/Scroll/Content/UnlockRoomItemsTotal/ReadyState/Collect
+advance 3"
+GUEST="$TUTORIAL
+advance 31"
 
 declare -A SCRIPTS=(
     [privacy]="advance 1"
@@ -105,9 +114,14 @@ advance 1"
     [penalty]="$GUEST
 tap MainScreen/RightButtons/Collaboration
 tap Collaboration/Card/Buttons/Start
-advance 12
+advance 8
 tap Advertisement/CloseButton
-advance 12"
+advance 5"
+    [wardrobe-tutorial]="$FIRST
+tap EquipmentInfo/Card/Closed/UnlockSoft
+advance 2
+tap BottomMenu/Bar/Wardrobe
+advance 2"
     [rooms]="$FIRST
 tap BottomMenu/Bar/Locations
 advance 1"
